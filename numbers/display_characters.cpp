@@ -1,15 +1,6 @@
 #include "numbers/display_characters.h"
 
 namespace pelorin {
-namespace {
-
-// Written and read only on the user-interface thread.
-DisplayCharacters& Current() {
-  static DisplayCharacters characters;
-  return characters;
-}
-
-}  // namespace
 
 DisplayCharacters DisplayCharactersFromLocale(std::string_view thousands,
                                               std::string_view decimal) {
@@ -21,14 +12,6 @@ DisplayCharacters DisplayCharactersFromLocale(std::string_view thousands,
     characters.decimal = decimal.front();
   }
   return characters;
-}
-
-const DisplayCharacters& CurrentDisplayCharacters() {
-  return Current();
-}
-
-void SetDisplayCharacters(const DisplayCharacters& characters) {
-  Current() = characters;
 }
 
 }  // namespace pelorin

@@ -6,7 +6,7 @@
 namespace pelorin {
 
 // The characters that FormatGrouped writes between digit groups and before
-// decimals. They are process-wide, taken from the user's locale.
+// decimals, taken from the user's locale by the window.
 struct DisplayCharacters {
   std::string grouping = ",";  // one byte, or empty for no grouping
   char decimal = '.';
@@ -19,8 +19,5 @@ struct DisplayCharacters {
 // the default; an empty thousands separator means no grouping, an empty
 // decimal separator the default ".".
 DisplayCharacters DisplayCharactersFromLocale(std::string_view thousands, std::string_view decimal);
-
-const DisplayCharacters& CurrentDisplayCharacters();
-void SetDisplayCharacters(const DisplayCharacters& characters);
 
 }  // namespace pelorin

@@ -60,8 +60,4 @@ std::string FormatGrouped(std::int64_t v, const DisplayCharacters& characters) {
   return v < 0 ? "-" + digits : digits;
 }
 
-std::string FormatGrouped(std::int64_t v) {
-  return FormatGrouped(v, CurrentDisplayCharacters());
-}
-
 }  // namespace pelorin

@@ -18,7 +18,4 @@ inline constexpr std::string_view kZeroText = "0";
 // "9.22337203685478E18").
 std::string FormatGrouped(std::int64_t v, const DisplayCharacters& characters);
 
-// FormatGrouped with the process-wide display characters in force now.
-std::string FormatGrouped(std::int64_t v);
-
 }  // namespace pelorin

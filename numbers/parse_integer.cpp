@@ -9,7 +9,7 @@ namespace pelorin {
 namespace {
 
 [[noreturn]] void Reject(std::string_view text) {
-  throw ConversionFailure("'" + std::string(text) + "' is not a valid integer value");
+  throw ConversionFailure("no integer in the entry text \"" + std::string(text) + "\"");
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

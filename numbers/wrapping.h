@@ -39,7 +39,7 @@ constexpr std::int32_t WrapMul32(std::int32_t a, std::int32_t b) {
 // INT64_MIN / -1, wraps to INT64_MIN.
 constexpr std::int64_t DivideTruncating(std::int64_t dividend, std::int64_t divisor) {
   if (divisor == 0) {
-    throw ArithmeticFailure("Division by zero");
+    throw ArithmeticFailure("integer division with a zero divisor");
   }
   if (divisor == -1) {
     return WrapNeg(dividend);

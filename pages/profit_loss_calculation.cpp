@@ -12,8 +12,8 @@
 namespace pelorin {
 namespace {
 
-// One percent as the program has always stored it: 0.01 in a 6-byte real,
-// exactly 703687441777 x 2^-46. It lies about 5e-15 above 0.01, and that
+// One percent as the pages hold it: 0.01 in a 6-byte real, exactly
+// 703687441777 x 2^-46. It lies about 5e-15 above 0.01, and that
 // excess decides how prices near a half yen round, so it is rebuilt from the
 // stored bytes rather than written as 0.01.
 Extended OnePercent() {
@@ -106,21 +106,22 @@ std::string_view PercentMessage(double takeProfit, double stopLoss) {
 // Writes each result whose percent is in range; the others keep what the
 // calculation left in them. The stop-loss price box shows "0" at exactly
 // 100 %, while the loss is still formatted there.
-void ShowResults(const ProfitLossValues& v, ProfitLossTexts& texts) {
+void ShowResults(const ProfitLossValues& v, const DisplayCharacters& characters,
+                 ProfitLossTexts& texts) {
   const double takeProfit = v.takeProfitPercent;
   const double stopLoss = v.stopLossPercent;
   if (takeProfit > 0) {
-    texts.takeProfitPrice = FormatGrouped(v.takeProfitPrice);
-    texts.profit = FormatGrouped(v.profit);
+    texts.takeProfitPrice = FormatGrouped(v.takeProfitPrice, characters);
+    texts.profit = FormatGrouped(v.profit, characters);
   }
   if (stopLoss > 0 && stopLoss < 100) {
-    texts.stopLossPrice = FormatGrouped(v.stopLossPrice);
+    texts.stopLossPrice = FormatGrouped(v.stopLossPrice, characters);
   } else if (stopLoss == 100) {
     texts.stopLossPrice = std::string(kZeroText);
   }
   if (stopLoss > 0 && stopLoss <= 100) {
     // Negated so that an ordinary loss shows with a minus sign.
-    texts.loss = FormatGrouped(WrapNeg(v.loss));
+    texts.loss = FormatGrouped(WrapNeg(v.loss), characters);
   }
   if (const std::string_view message = PercentMessage(takeProfit, stopLoss); !message.empty()) {
     texts.status = message;
@@ -129,7 +130,8 @@ void ShowResults(const ProfitLossValues& v, ProfitLossTexts& texts) {
 
 }  // namespace
 
-ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries) {
+ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries,
+                                    const DisplayCharacters& characters) {
   ProfitLossTexts texts;
   ProfitLossValues v;
   if (!RunGuarded([&] { ParsePercents(entries, v); })) {
@@ -146,7 +148,7 @@ ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries) {
     // No message of its own: a zero lot cost is reported only by empty results.
     ShowZeroText(texts);
   }
-  ShowResults(v, texts);
+  ShowResults(v, characters, texts);
   return texts;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "numbers/display_characters.h"
+
 namespace pelorin {
 
 // The profit-and-loss page's entries: the texts of its two percent fields,
@@ -28,8 +30,10 @@ struct ProfitLossTexts {
 };
 
 // The prices at which to take profit and to cut the loss, and what the shares
-// the buying power buys in whole lots gain or lose at them. Every outcome
-// depends on the entries alone.
-ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries);
+// the buying power buys in whole lots gain or lose at them, with results
+// grouped by the given display characters. Every outcome depends on the
+// arguments alone.
+ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries,
+                                    const DisplayCharacters& characters);
 
 }  // namespace pelorin

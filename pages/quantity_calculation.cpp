@@ -42,7 +42,8 @@ std::string_view SignMessage(const QuantityValues& v) {
 
 }  // namespace
 
-QuantityTexts CalculateQuantity(const QuantityEntries& entries) {
+QuantityTexts CalculateQuantity(const QuantityEntries& entries,
+                                const DisplayCharacters& characters) {
   QuantityTexts texts;
   QuantityValues v;
   if (!RunGuarded([&] {
@@ -56,13 +57,13 @@ QuantityTexts CalculateQuantity(const QuantityEntries& entries) {
     // Built as a string first: assigning the view trips a false -Wrestrict in GCC 12.
     texts.tradableShares = std::string(kZeroText);
   }
-  texts.remainingPower = FormatGrouped(v.remainingPower);
+  texts.remainingPower = FormatGrouped(v.remainingPower, characters);
   if (const std::string_view message = SignMessage(v); !message.empty()) {
     // The share count stays as the failed arithmetic left it: empty, or "0".
     texts.status = message;
     return texts;
   }
-  texts.tradableShares = FormatGrouped(v.tradableShares);
+  texts.tradableShares = FormatGrouped(v.tradableShares, characters);
   return texts;
 }
 

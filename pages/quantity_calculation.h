@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "numbers/display_characters.h"
+
 namespace pelorin {
 
 // The quantity page's entries: the texts of the buying power and share price
@@ -22,8 +24,10 @@ struct QuantityTexts {
   friend bool operator==(const QuantityTexts&, const QuantityTexts&) = default;
 };
 
-// How many shares the buying power buys in whole lots, and what remains.
-// Every outcome depends on the entries alone.
-QuantityTexts CalculateQuantity(const QuantityEntries& entries);
+// How many shares the buying power buys in whole lots, and what remains,
+// with results grouped by the given display characters. Every outcome depends
+// on the arguments alone.
+QuantityTexts CalculateQuantity(const QuantityEntries& entries,
+                                const DisplayCharacters& characters);
 
 }  // namespace pelorin

@@ -4,8 +4,6 @@
 
 #include <limits>
 
-#include "display_characters_guard.h"
-
 namespace pelorin {
 namespace {
 
@@ -57,17 +55,9 @@ TEST(FormatGroupedTest, UsesTheGivenCharacters) {
   EXPECT_EQ(FormatGrouped(9223372036854775807, {".", ','}), "9,22337203685478E18");
 }
 
-TEST(FormatGroupedTest, DefaultsToTheProcessWideCharacters) {
-  DisplayCharactersGuard guard;
-  EXPECT_EQ(FormatGrouped(1234567), "1,234,567");
-  SetDisplayCharacters({" ", ','});
-  EXPECT_EQ(FormatGrouped(1234567), "1 234 567");
-  EXPECT_EQ(FormatGrouped(1234567890123456789), "1,23456789012346E18");
-}
-
 TEST(FormatGroupedTest, ZeroTextIsThePlainZero) {
   EXPECT_EQ(kZeroText, "0");
-  EXPECT_NE(std::string(kZeroText), FormatGrouped(0));
+  EXPECT_NE(std::string(kZeroText), FormatGrouped(0, DisplayCharacters{}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Case {
 void ExpectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CalculateProfitLoss(c.entries), c.want);
+    EXPECT_EQ(CalculateProfitLoss(c.entries, DisplayCharacters{}), c.want);
   }
 }
 
@@ -37,6 +37,33 @@ TEST(CalculateProfitLossTest, WorkedExamples) {
        {"", "5", "1", "666", "-666"}},
       {"stop-loss at 100 %", TypicalWith("10", "100"), {"", "1,357", "0", "98,400", "-987,200"}},
   });
+}
+
+// The same entries give each locale's grouping, and nothing else changes it.
+TEST(CalculateProfitLossTest, GroupsWithTheGivenDisplayCharacters) {
+  const struct {
+    std::string_view name;
+    DisplayCharacters characters;
+    ProfitLossTexts want;
+  } cases[] = {
+      {"Japanese",
+       DisplayCharactersFromLocale(",", "."),
+       {"", "1,357", "1,172", "98,400", "-49,600"}},
+      {"German",
+       DisplayCharactersFromLocale(".", ","),
+       {"", "1.357", "1.172", "98.400", "-49.600"}},
+      {"no grouping",
+       DisplayCharactersFromLocale("", "."),
+       {"", "1357", "1172", "98400", "-49600"}},
+      // A narrow no-break space is three bytes: the one-byte rule falls back to ",".
+      {"multi-byte separator",
+       DisplayCharactersFromLocale("\u202F", ","),
+       {"", "1,357", "1,172", "98,400", "-49,600"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CalculateProfitLoss(TypicalWith("10", "5"), c.characters), c.want);
+  }
 }
 
 TEST(CalculateProfitLossTest, OutcomeForEachRangeOfThePercents) {

@@ -19,7 +19,7 @@ struct Case {
 void ExpectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CalculateQuantity(c.entries), c.want);
+    EXPECT_EQ(CalculateQuantity(c.entries, DisplayCharacters{}), c.want);
   }
 }
 
@@ -36,13 +36,34 @@ TEST(CalculateQuantityTest, WholeLotsAndRemainder) {
   });
 }
 
+// The same entries give each locale's grouping, and nothing else changes it.
+TEST(CalculateQuantityTest, GroupsWithTheGivenDisplayCharacters) {
+  const struct {
+    std::string_view name;
+    DisplayCharacters characters;
+    QuantityTexts want;
+  } cases[] = {
+      {"Japanese", DisplayCharactersFromLocale(",", "."), {"", "2,431,000", "146,000"}},
+      {"German", DisplayCharactersFromLocale(".", ","), {"", "2.431.000", "146.000"}},
+      {"no grouping", DisplayCharactersFromLocale("", "."), {"", "2431000", "146000"}},
+      // A narrow no-break space is three bytes: the one-byte rule falls back to ",".
+      {"multi-byte separator",
+       DisplayCharactersFromLocale("\u202F", ","),
+       {"", "2,431,000", "146,000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CalculateQuantity({"3000000000", "1234", 6}, c.characters), c.want);
+  }
+}
+
 TEST(CalculateQuantityTest, EveryTradingUnit) {
   const std::string_view shares[] = {"810", "810", "810", "800", "800", "500", ""};
   const std::string_view remaining[] = {"460",    "460",     "460",      "12,800",
                                         "12,800", "383,000", "1,000,000"};
   for (int index = 0; index < 7; ++index) {
     SCOPED_TRACE(index);
-    const QuantityTexts texts = CalculateQuantity({"1000000", "1234", index});
+    const QuantityTexts texts = CalculateQuantity({"1000000", "1234", index}, DisplayCharacters{});
     EXPECT_EQ(texts.tradableShares, shares[index]);
     EXPECT_EQ(texts.remainingPower, remaining[index]);
   }

@@ -1,8 +1,7 @@
 #include <QLocale>
 #include <QRadioButton>
 
-#include "../numbers/display_characters_guard.h"
-#include "../shell/window_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -74,7 +73,6 @@ TEST_F(QuantityPageTest, AStatusMessageStaysWhenThePageChanges) {
 }
 
 TEST_F(QuantityPageTest, ALocaleChangeReachesTheNextCalculation) {
-  pelorin::DisplayCharactersGuard restoreCharacters;
   const QLocale saved;
   type("Edit1", "1234567");
   type("Edit2", "1000");

@@ -1,4 +1,4 @@
-#include "shell/bevel.h"
+#include "shell/qt/bevel.h"
 
 namespace pelorin {
 

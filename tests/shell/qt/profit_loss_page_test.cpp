@@ -1,4 +1,4 @@
-#include "../shell/window_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/radio_group.h"
+#include "shell/qt/radio_group.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

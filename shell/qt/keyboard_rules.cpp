@@ -1,4 +1,4 @@
-#include "shell/keyboard_rules.h"
+#include "shell/qt/keyboard_rules.h"
 
 #include <QApplication>
 #include <QKeyEvent>

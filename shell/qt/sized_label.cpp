@@ -1,4 +1,4 @@
-#include "shell/sized_label.h"
+#include "shell/qt/sized_label.h"
 
 #include <QEvent>
 

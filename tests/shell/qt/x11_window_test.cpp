@@ -14,7 +14,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/form1.h"
+#include "shell/qt/form1.h"
 
 // Lets GoogleTest show a position it reports.
 static void PrintTo(const QPoint& point, std::ostream* out) {

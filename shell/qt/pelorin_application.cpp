@@ -1,6 +1,6 @@
-#include "shell/pelorin_application.h"
+#include "shell/qt/pelorin_application.h"
 
-#include "shell/escaped_error.h"
+#include "shell/qt/escaped_error.h"
 
 namespace pelorin {
 

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/form1.h"
-#include "shell/radio_group.h"
+#include "shell/qt/form1.h"
+#include "shell/qt/radio_group.h"
 
 // Failure output shows texts as text.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -1,4 +1,4 @@
-#include "shell/font_heights.h"
+#include "shell/qt/font_heights.h"
 
 #include <QVariant>
 #include <QWidget>

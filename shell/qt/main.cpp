@@ -1,6 +1,6 @@
-#include "shell/application_setup.h"
-#include "shell/form1.h"
-#include "shell/pelorin_application.h"
+#include "shell/qt/application_setup.h"
+#include "shell/qt/form1.h"
+#include "shell/qt/pelorin_application.h"
 
 int main(int argc, char** argv) {
   pelorin::PreferX11Platform();

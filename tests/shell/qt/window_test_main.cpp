@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "shell/application_setup.h"
-#include "shell/pelorin_application.h"
+#include "shell/qt/application_setup.h"
+#include "shell/qt/pelorin_application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/application_setup.h"
+#include "shell/qt/application_setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "shell/qt/qt_page_controls.h"
+
 namespace Ui {
 class TForm1;
 }
@@ -40,6 +42,7 @@ class TForm1 : public QWidget {
   void applyTranslucency();
 
   std::unique_ptr<Ui::TForm1> ui_;
+  pelorin::QtPageControls controls_{this};
   bool alphaBlend_ = false;
   int alphaBlendValue_ = 255;
 };

@@ -1,4 +1,4 @@
-#include "shell/escaped_error.h"
+#include "shell/qt/escaped_error.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

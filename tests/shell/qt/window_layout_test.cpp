@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "shell/sized_label.h"
+#include "shell/qt/sized_label.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/form1.h"
+#include "shell/qt/form1.h"
 
 #include <QGuiApplication>
 
-#include "shell/display_locale.h"
-#include "shell/escaped_error.h"
-#include "shell/font_heights.h"
-#include "shell/keyboard_rules.h"
+#include "pages/page_wiring.h"
+#include "shell/qt/escaped_error.h"
+#include "shell/qt/font_heights.h"
+#include "shell/qt/keyboard_rules.h"
 #include "ui_form1.h"
 
 namespace {
@@ -18,7 +18,6 @@ constexpr int kInactiveAlpha = 100;
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   pelorin::ApplyFontHeights(this);
-  pelorin::RefreshDisplayCharacters();
   FormCreate();
 }
 
@@ -44,6 +43,14 @@ void TForm1::FormCreate() {
     }
     new pelorin::KeyboardRules(this, ui_->PageControl1);
   });
+}
+
+void TForm1::Button1Click() {
+  pelorin::ReportEscapedErrors([&] { pelorin::RunQuantityPage(controls_); });
+}
+
+void TForm1::Button2Click() {
+  pelorin::ReportEscapedErrors([&] { pelorin::RunProfitLossPage(controls_); });
 }
 
 void TForm1::FormActivate() {
@@ -78,6 +85,6 @@ void TForm1::applyTranslucency() {
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    pelorin::RefreshDisplayCharacters();
+    controls_.RefreshDisplayCharacters();
   }
 }

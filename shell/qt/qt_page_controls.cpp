@@ -1,0 +1,48 @@
+#include "shell/qt/qt_page_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <stdexcept>
+
+#include "shell/qt/radio_group.h"
+
+namespace pelorin {
+namespace {
+
+template <typename Control>
+Control* FindControl(QWidget* window, std::string_view name) {
+  auto* control = window->findChild<Control*>(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (control == nullptr) {
+    throw std::logic_error("the window has no control " + std::string(name));
+  }
+  return control;
+}
+
+}  // namespace
+
+QtPageControls::QtPageControls(QWidget* window) : window_(window) {
+  RefreshDisplayCharacters();
+}
+
+std::string QtPageControls::EntryText(std::string_view entryName) const {
+  return FindControl<QLineEdit>(window_, entryName)->text().toStdString();
+}
+
+int QtPageControls::UnitIndex() const {
+  return FindControl<RadioGroup>(window_, "RadioGroup1")->itemIndex();
+}
+
+void QtPageControls::SetLabelText(std::string_view labelName, std::string_view text) {
+  FindControl<QLabel>(window_, labelName)
+      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtPageControls::RefreshDisplayCharacters() {
+  const QLocale locale;
+  characters_ = DisplayCharactersFromLocale(locale.groupSeparator().toStdString(),
+                                            locale.decimalPoint().toStdString());
+}
+
+}  // namespace pelorin
