@@ -13,6 +13,8 @@ namespace pelorin::win32 {
 namespace {
 
 constexpr wchar_t kPageClass[] = L"TTabSheet";
+// A radio item's round mark and the gap before its text, at 96 dpi.
+constexpr int kRadioMarkWidth = 18;
 
 COLORREF ToColorRef(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -307,7 +309,8 @@ void WindowControls::FitLabel(const Control& control) {
   InvalidateRect(control.hwnd, nullptr, FALSE);
 }
 
-// The items fill a grid below the group's caption, column by column.
+// The items fill a grid below the group's caption, column by column; each
+// column is as wide as its widest item, with the spare width shared out.
 void WindowControls::ArrangeItems(const Control& group) {
   const ControlDescription& d = *group.description;
   const int count = static_cast<int>(group.items.size());
@@ -316,15 +319,33 @@ void WindowControls::ArrangeItems(const Control& group) {
   }
   const int columns = std::max(1, d.columns);
   const int rows = (count + columns - 1) / columns;
+  HFONT font = fonts_->Get(d.fontHeight);
+  const int mark = ScaleToDpi(kRadioMarkWidth, dpi_);
+  std::vector<int> widths(static_cast<std::size_t>(columns), 0);
+  for (int i = 0; i < count; ++i) {
+    const int width =
+        mark +
+        TextExtent(group.hwnd, font, WindowText(group.items[static_cast<std::size_t>(i)])).cx;
+    int& column = widths[static_cast<std::size_t>(i / rows)];
+    column = std::max(column, width);
+  }
   const DesignRect r = ScaleToDpi(d.geometry, dpi_);
-  const int caption = TextExtent(group.hwnd, fonts_->Get(d.fontHeight), L"単").cy;
-  const int left = r.x + ScaleToDpi(8, dpi_);
-  const int cellWidth = (r.width - ScaleToDpi(10, dpi_)) / columns;
+  int used = 0;
+  for (const int width : widths) {
+    used += width;
+  }
+  const int spare = std::max(0, r.width - ScaleToDpi(10, dpi_) - used) / columns;
+  const int caption = TextExtent(group.hwnd, font, L"単").cy;
   const int top = r.y + caption + ScaleToDpi(1, dpi_);
   const int cellHeight = (r.height - caption - ScaleToDpi(5, dpi_)) / rows;
-  for (int i = 0; i < count; ++i) {
-    MoveWindow(group.items[static_cast<std::size_t>(i)], left + (i / rows) * cellWidth,
-               top + (i % rows) * cellHeight, cellWidth, cellHeight, TRUE);
+  int left = r.x + ScaleToDpi(6, dpi_);
+  for (int column = 0; column < columns; ++column) {
+    const int width = widths[static_cast<std::size_t>(column)] + spare;
+    for (int row = 0; row < rows && column * rows + row < count; ++row) {
+      MoveWindow(group.items[static_cast<std::size_t>(column * rows + row)], left,
+                 top + row * cellHeight, width, cellHeight, TRUE);
+    }
+    left += width;
   }
 }
 
