@@ -25,6 +25,7 @@ std::size_t Next(std::size_t i) {
 }
 
 struct Operands {
+  DisplayCharacters characters;
   std::vector<std::int64_t> integers;
   std::vector<std::string> texts;
   std::vector<Extended> a;
@@ -81,125 +82,48 @@ const Operands& Data() {
   return operands;
 }
 
-void BM_ParseInt64(benchmark::State& state) {
+// Applies `operation` to one operand set after another, so that every
+// benchmark measures the same loop around a different operation.
+template <typename Operation>
+void BM_EachOperand(benchmark::State& state, Operation operation) {
   const Operands& d = Data();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ParseInt64(d.texts[i]));
+    benchmark::DoNotOptimize(operation(d, i));
     i = Next(i);
   }
 }
-BENCHMARK(BM_ParseInt64);
 
-void BM_FormatGrouped(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatGrouped(d.integers[i]));
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_FormatGrouped);
+BENCHMARK_CAPTURE(BM_EachOperand, ParseInt64,
+                  [](const Operands& d, std::size_t i) { return ParseInt64(d.texts[i]); });
+BENCHMARK_CAPTURE(BM_EachOperand, FormatGrouped, [](const Operands& d, std::size_t i) {
+  return FormatGrouped(d.integers[i], d.characters);
+});
 
-void BM_ExtendedAdd(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.a[i] + d.b[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_ExtendedAdd);
+BENCHMARK_CAPTURE(BM_EachOperand, ExtendedAdd,
+                  [](const Operands& d, std::size_t i) { return d.a[i] + d.b[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, ExtendedSubtract,
+                  [](const Operands& d, std::size_t i) { return d.a[i] - d.b[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, ExtendedMultiply,
+                  [](const Operands& d, std::size_t i) { return d.a[i] * d.b[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, ExtendedFromInt64, [](const Operands& d, std::size_t i) {
+  return Extended::FromInt64(d.integers[i]);
+});
+BENCHMARK_CAPTURE(BM_EachOperand, ExtendedRoundToInt64,
+                  [](const Operands& d, std::size_t i) { return RoundToInt64(d.roundable[i]); });
 
-void BM_ExtendedSubtract(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.a[i] - d.b[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_ExtendedSubtract);
-
-void BM_ExtendedMultiply(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.a[i] * d.b[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_ExtendedMultiply);
-
-void BM_ExtendedFromInt64(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Extended::FromInt64(d.integers[i]));
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_ExtendedFromInt64);
-
-void BM_ExtendedRoundToInt64(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(RoundToInt64(d.roundable[i]));
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_ExtendedRoundToInt64);
-
-void BM_HardwareAdd(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.hardwareA[i] + d.hardwareB[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_HardwareAdd);
-
-void BM_HardwareSubtract(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.hardwareA[i] - d.hardwareB[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_HardwareSubtract);
-
-void BM_HardwareMultiply(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(d.hardwareA[i] * d.hardwareB[i]);
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_HardwareMultiply);
-
-void BM_HardwareFromInt64(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(static_cast<long double>(d.integers[i]));
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_HardwareFromInt64);
-
-void BM_HardwareRoundToInt64(benchmark::State& state) {
-  const Operands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(std::llrintl(d.hardwareRoundable[i]));
-    i = Next(i);
-  }
-}
-BENCHMARK(BM_HardwareRoundToInt64);
+BENCHMARK_CAPTURE(BM_EachOperand, HardwareAdd,
+                  [](const Operands& d, std::size_t i) { return d.hardwareA[i] + d.hardwareB[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, HardwareSubtract,
+                  [](const Operands& d, std::size_t i) { return d.hardwareA[i] - d.hardwareB[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, HardwareMultiply,
+                  [](const Operands& d, std::size_t i) { return d.hardwareA[i] * d.hardwareB[i]; });
+BENCHMARK_CAPTURE(BM_EachOperand, HardwareFromInt64, [](const Operands& d, std::size_t i) {
+  return static_cast<long double>(d.integers[i]);
+});
+BENCHMARK_CAPTURE(BM_EachOperand, HardwareRoundToInt64, [](const Operands& d, std::size_t i) {
+  return std::llrintl(d.hardwareRoundable[i]);
+});
 
 }  // namespace
 }  // namespace pelorin

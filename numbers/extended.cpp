@@ -263,10 +263,6 @@ bool Extended::isInfinity() const {
   return exponent_ == kMaxBiasedExponent && significand_ == kIntegerBit;
 }
 
-bool Extended::isZero() const {
-  return exponent_ == 0 && significand_ == 0;
-}
-
 Extended Extended::operator-() const {
   return FromBits(!negative_, exponent_, significand_);
 }

@@ -34,7 +34,6 @@ class Extended {
 
   bool isNaN() const;
   bool isInfinity() const;
-  bool isZero() const;
 
   Extended operator-() const;
   friend Extended operator+(const Extended& a, const Extended& b);

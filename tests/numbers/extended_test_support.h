@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "numbers/extended.h"
+#include "numbers/failures.h"
 
 namespace pelorin {
 
@@ -33,6 +36,23 @@ T Apply(T a, Op op, T b) {
       return a * b;
   }
   return T{};
+}
+
+// The result of an operation, or nothing where it fails.
+inline std::optional<Extended> TryApply(const Extended& a, Op op, const Extended& b) {
+  try {
+    return Apply(a, op, b);
+  } catch (const ArithmeticFailure&) {
+    return std::nullopt;
+  }
+}
+
+inline std::optional<std::int64_t> TryRoundToInt64(const Extended& x) {
+  try {
+    return RoundToInt64(x);
+  } catch (const ArithmeticFailure&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace pelorin
