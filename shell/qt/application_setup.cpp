@@ -22,6 +22,7 @@ void SetUpApplication(QApplication& application) {
   InitResources();
   QApplication::setApplicationName(QStringLiteral("Pelorin"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
+  QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
   // The window's face is a proportional Japanese gothic; where it is not
   // installed, metric-compatible or similar faces stand in for it.
