@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 
 namespace pelorin {
 
@@ -9,18 +8,25 @@ namespace pelorin {
 // a "." appended when the last character sorts after ".".
 QString EscapedErrorText(const QString& message);
 
-// Shows the error in a message box captioned with the application's title,
-// with the stop icon and an OK button; the program then goes on.
-void ShowEscapedError(const std::exception& error);
+// The message of the exception being handled: what() of a standard one, a
+// fixed text for anything else. Call it only inside a catch block.
+QString CurrentErrorMessage();
 
-// Runs a handler's body; an error that escapes it is shown, not propagated
-// into the event loop.
+// Shows the message in a box captioned with the application's title, with
+// the stop icon and an OK button, modal to the window the user works in
+// and centred over it. The box opens on the event loop's next pass, never
+// from inside the caller, which may be in the middle of delivering an event;
+// the program goes on meanwhile.
+void ReportEscapedError(const QString& message);
+
+// Runs a handler's body; anything that escapes it is reported, not
+// propagated into the event loop.
 template <typename Body>
 void ReportEscapedErrors(Body body) {
   try {
     body();
-  } catch (const std::exception& error) {
-    ShowEscapedError(error);
+  } catch (...) {
+    ReportEscapedError(CurrentErrorMessage());
   }
 }
 

@@ -6,10 +6,15 @@ namespace pelorin {
 
 PelorinApplication::PelorinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// Qt cannot unwind an exception through its event dispatch, so nothing
+// leaves here: whatever escaped is reported once the dispatch is over.
 bool PelorinApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = false;
-  ReportEscapedErrors([&] { handled = QApplication::notify(receiver, event); });
-  return handled;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportEscapedError(CurrentErrorMessage());
+    return false;
+  }
 }
 
 }  // namespace pelorin

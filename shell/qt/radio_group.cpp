@@ -49,10 +49,14 @@ void RadioGroup::setItems(const QStringList& items) {
   for (const QString& text : items) {
     auto* button = new RadioItem(text, this);
     const int index = static_cast<int>(items_.size());
-    connect(button, &QRadioButton::clicked, this, [this, index] {
-      setFocus(Qt::MouseFocusReason);
-      chooseByUser(index);
+    // Every way an item comes to be checked (a click, a key, a screen
+    // reader's toggle action, a call from the program) ends here.
+    connect(button, &QRadioButton::toggled, this, [this, index](bool checked) {
+      if (checked) {
+        selectionMade(index);
+      }
     });
+    connect(button, &QRadioButton::clicked, this, [this] { setFocus(Qt::MouseFocusReason); });
     items_ << button;
     button->show();
   }
@@ -66,11 +70,17 @@ void RadioGroup::setColumns(int columns) {
 }
 
 void RadioGroup::setItemIndex(int index) {
-  itemIndex_ = (index >= 0 && index < items_.size()) ? index : -1;
-  for (int i = 0; i < items_.size(); ++i) {
-    items_[i]->setAutoExclusive(false);
-    items_[i]->setChecked(i == itemIndex_);
-    items_[i]->setAutoExclusive(true);
+  if (index >= 0 && index < items_.size()) {
+    // Being exclusive, the item clears the one checked before it.
+    items_[index]->setChecked(true);
+    return;
+  }
+  itemIndex_ = -1;
+  for (QRadioButton* button : items_) {
+    // An exclusive item refuses to be cleared, so it stops being one first.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
   }
 }
 
@@ -78,10 +88,9 @@ QRadioButton* RadioGroup::item(int index) const {
   return (index >= 0 && index < items_.size()) ? items_[index] : nullptr;
 }
 
-void RadioGroup::chooseByUser(int index) {
-  const bool changed = index != itemIndex_;
-  setItemIndex(index);
-  if (changed) {
+void RadioGroup::selectionMade(int index) {
+  if (index != itemIndex_) {
+    itemIndex_ = index;
     emit Click();
   }
 }
@@ -104,7 +113,7 @@ void RadioGroup::keyPressEvent(QKeyEvent* event) {
   }
   if (count > 0) {
     const int from = itemIndex_ < 0 ? (step > 0 ? -1 : 0) : itemIndex_;
-    chooseByUser((from + step + count) % count);
+    setItemIndex((from + step + count) % count);
   }
 }
 

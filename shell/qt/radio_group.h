@@ -11,7 +11,9 @@ namespace pelorin {
 // A captioned group of radio items with one selected. The items stand in
 // `columns` columns, filled column by column. The group is one tab stop;
 // the arrow keys move the selection with wrap-around. `Click` is emitted
-// each time the user makes another item the selected one.
+// once each time another item becomes the selected one, however that comes
+// about (mouse, keyboard, accessibility action, setItemIndex or an item's
+// own setChecked/toggle), and never when the selection stays as it was.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -41,7 +43,7 @@ class RadioGroup : public QGroupBox {
   void changeEvent(QEvent* event) override;
 
  private:
-  void chooseByUser(int index);
+  void selectionMade(int index);
   void arrangeItems();
   void repaintItems();
 

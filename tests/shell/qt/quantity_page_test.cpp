@@ -1,5 +1,6 @@
 #include <QLocale>
 #include <QRadioButton>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -34,6 +35,79 @@ TEST_F(QuantityPageTest, ClickingTheSelectedUnitRunsNothing) {
   clickUnit(2);
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(text("Label20"), "余力、株価を整数で入力して下さい");
+}
+
+// State: a result for 1000-share lots. Action: 1株 chosen one way, then
+// the same way again. Expected: one recalculation with 1-share lots, and
+// none when the chosen item is chosen again.
+TEST_F(QuantityPageTest, EveryWayOfChoosingAUnitRecalculatesOnceWithIt) {
+  struct Way {
+    const char* name;
+    std::function<void()> choose1Share;
+    bool repeatable;  // the arrow key moves on instead
+  };
+  const Way ways[] = {
+      {"mouse", [this] { clickUnit(0); }, true},
+      {"arrow key",
+       [this] {
+         units()->setFocus();
+         QTest::keyClick(units(), Qt::Key_Right);
+       },
+       false},
+      {"screen reader", [this] { toggleUnitAsAScreenReader(0); }, true},
+      {"setChecked", [this] { units()->item(0)->setChecked(true); }, true},
+      {"toggle", [this] { units()->item(0)->toggle(); }, true},
+      {"setItemIndex", [this] { units()->setItemIndex(0); }, true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    type("Edit1", "987654");
+    type("Edit2", "7");
+    clickUnit(6);
+    ASSERT_EQ(text("Label4"), "141,000");
+    ASSERT_EQ(text("Label22"), "654");
+    QSignalSpy clicks(units(), &pelorin::RadioGroup::Click);
+    way.choose1Share();
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(units()->itemIndex(), 0);
+    EXPECT_EQ(text("Label4"), "141,093");
+    EXPECT_EQ(text("Label22"), "3");
+    if (way.repeatable) {
+      type("Edit2", "9");
+      way.choose1Share();
+      EXPECT_EQ(clicks.count(), 1);
+      EXPECT_EQ(text("Label4"), "141,093");
+    }
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(units()->item(i)->isChecked(), i == 0) << i;
+    }
+  }
+}
+
+// State: 987654 yen, price 7, 500-share lots. Action: a screen reader
+// toggles 1株, then the user presses 計算 and runs page 2. Expected: every
+// run uses 1-share lots.
+TEST_F(QuantityPageTest, AUnitChosenByAScreenReaderIsTheOneUsedEverywhere) {
+  type("Edit1", "987654");
+  type("Edit2", "7");
+  clickUnit(5);
+  ASSERT_EQ(text("Label4"), "141,000");
+  toggleUnitAsAScreenReader(0);
+  EXPECT_TRUE(units()->item(0)->isChecked());
+  EXPECT_EQ(text("Label4"), "141,093");
+  EXPECT_EQ(text("Label22"), "3");
+  calculate();
+  EXPECT_EQ(text("Label4"), "141,093");
+  EXPECT_EQ(text("Label22"), "3");
+  pages()->setCurrentIndex(1);
+  type("Edit3", "100");
+  type("Edit4", "50");
+  QTest::mouseClick(control("Button2"), Qt::LeftButton);
+  // Lines at 14 and 3 yen: 7 yen a share gained, 4 lost, on 141,093 shares.
+  EXPECT_EQ(text("Label10"), "14");
+  EXPECT_EQ(text("Label12"), "3");
+  EXPECT_EQ(text("Label16"), "987,651");
+  EXPECT_EQ(text("Label18"), "-564,372");
 }
 
 TEST_F(QuantityPageTest, ArrowKeysMoveTheSelectionWithWrapAround) {

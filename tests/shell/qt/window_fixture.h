@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,16 @@ class WindowTest : public testing::Test {
   pelorin::RadioGroup* units() const { return control<pelorin::RadioGroup>("RadioGroup1"); }
 
   void clickUnit(int index) const { QTest::mouseClick(units()->item(index), Qt::LeftButton); }
+
+  // What a screen reader does to choose an item: the one action the item
+  // offers it, "Toggle".
+  void toggleUnitAsAScreenReader(int index) const {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(units()->item(index))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+  }
 
   void type(const char* editName, const QString& text) const {
     QLineEdit* edit = control<QLineEdit>(editName);

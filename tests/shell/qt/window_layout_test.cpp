@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabBar>
+#include <functional>
 
 #include "shell/qt/sized_label.h"
 #include "window_fixture.h"
@@ -106,6 +107,54 @@ TEST_F(WindowTest, LabelsKeepTheirAnchoredEdge) {
     EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(shown));
     EXPECT_EQ(label->y(), l.top);
     EXPECT_EQ(l.right ? label->x() + label->width() : label->x(), l.anchoredEdge);
+  }
+}
+
+// State: each label as the window shows it at start. Action: a 15-character
+// number written, then cleared, each of the ways a text can change.
+// Expected: the label is as wide as its text and holds its anchored edge,
+// once the event loop has passed (a label on the other page: once shown).
+TEST_F(WindowTest, LabelsHoldTheirEdgeHoweverTheirTextChanges) {
+  using Change = std::function<void(pelorin::SizedLabel*, const QString&)>;
+  const std::pair<const char*, Change> ways[] = {
+      {"SizedLabel::setText", [](pelorin::SizedLabel* l, const QString& t) { l->setText(t); }},
+      {"QLabel::setText",
+       [](pelorin::SizedLabel* l, const QString& t) { static_cast<QLabel*>(l)->setText(t); }},
+      {"text property",
+       [](pelorin::SizedLabel* l, const QString& t) { l->setProperty("text", t); }},
+      {"QLabel::clear",
+       [](pelorin::SizedLabel* l, const QString& t) {
+         t.isEmpty() ? static_cast<QLabel*>(l)->clear() : static_cast<QLabel*>(l)->setText(t);
+       }},
+      {"SizedLabel::clear",
+       [](pelorin::SizedLabel* l, const QString& t) { t.isEmpty() ? l->clear() : l->setText(t); }},
+  };
+  struct Label {
+    const char* name;
+    int page, anchoredEdge;
+    bool right;
+  };
+  const Label labels[] = {{"Label4", 0, 121, true},
+                          {"Label22", 0, 249, true},
+                          {"Label3", 0, 16, false},
+                          {"Label10", 1, 121, true},
+                          {"Label18", 1, 257, true}};
+  for (const auto& [way, change] : ways) {
+    for (const Label& l : labels) {
+      for (const QString& written : {QStringLiteral("-12,345,678,901"), QString()}) {
+        SCOPED_TRACE(testing::Message()
+                     << way << " " << l.name << " \"" << written.toStdString() << '"');
+        pages()->setCurrentIndex(0);
+        auto* label = control<pelorin::SizedLabel>(l.name);
+        change(label, written);
+        pages()->setCurrentIndex(l.page);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(label->text(), written);
+        const QString shown = written.isEmpty() ? " " : written;
+        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(shown));
+        EXPECT_EQ(l.right ? label->x() + label->width() : label->x(), l.anchoredEdge);
+      }
+    }
   }
 }
 

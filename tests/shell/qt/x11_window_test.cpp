@@ -10,10 +10,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
+#include "error_box_watch.h"
 #include "shell/qt/form1.h"
 
 // Lets GoogleTest show a position it reports.
@@ -107,21 +110,29 @@ bool Opaque(WId window) {
   return Opacity(window).value_or(kOpaque) == kOpaque;
 }
 
-// The top left of the window manager's frame, from the client window's place
-// on the screen less the frame's left and top edges.
-std::optional<QPoint> FramePosition(WId window) {
+// The window manager's frame round a window, from the client window's place
+// and size on the screen widened by the frame's edges.
+std::optional<QRect> FrameRect(WId window) {
   const ToolRun run = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Id(window)});
-  static const QRegularExpression absolute(
-      QStringLiteral(R"(Absolute upper-left X:\s*(-?\d+)\s+Absolute upper-left Y:\s*(-?\d+))"));
-  const QRegularExpressionMatch match = absolute.match(run.output);
+  static const QRegularExpression place(
+      QStringLiteral(R"(Absolute upper-left X:\s*(-?\d+)\s+Absolute upper-left Y:\s*(-?\d+)[\s\S]*)"
+                     R"(Width:\s*(\d+)\s+Height:\s*(\d+))"));
+  const QRegularExpressionMatch match = place.match(run.output);
   const std::vector<quint32> extents = Cardinals(window, QStringLiteral("_NET_FRAME_EXTENTS"));
   if (!match.hasMatch() || extents.size() != 4) {
     ADD_FAILURE() << "xwininfo: " << run.output.toStdString();
     return std::nullopt;
   }
+  const QRect client(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt(), match.captured(4).toInt());
   // _NET_FRAME_EXTENTS is left, right, top, bottom.
-  return QPoint(match.captured(1).toInt() - static_cast<int>(extents[0]),
-                match.captured(2).toInt() - static_cast<int>(extents[2]));
+  return client.marginsAdded(QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                                      static_cast<int>(extents[1]), static_cast<int>(extents[3])));
+}
+
+std::optional<QPoint> FramePosition(WId window) {
+  const std::optional<QRect> frame = FrameRect(window);
+  return frame ? std::optional(frame->topLeft()) : std::nullopt;
 }
 
 // xdotool answers a search with one window id a line.
@@ -262,6 +273,65 @@ TEST_F(X11WindowTest, TranslucentOnTopWhileAnotherApplicationIsActive) {
     EXPECT_TRUE(Opaque(window_));
     EXPECT_TRUE(StaysAbove(window_));
   }
+}
+
+// The window manager's stacking order, bottom to top.
+std::vector<WId> StackingOrder() {
+  const ToolRun run =
+      RunTool(QStringLiteral("xprop"),
+              {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  std::vector<WId> windows;
+  const qsizetype hash = run.output.indexOf('#');
+  EXPECT_GE(hash, 0) << run.output.toStdString() << run.errors.toStdString();
+  for (const QString& item : run.output.mid(hash + 1).split(',', Qt::SkipEmptyParts)) {
+    windows.push_back(item.trimmed().toULongLong(nullptr, 16));
+  }
+  return windows;
+}
+
+// Fails the way no calculation would.
+class FailingObject : public QObject {
+ public:
+  bool event(QEvent*) override { throw std::runtime_error("Handler failed"); }
+};
+
+// State: the window active and on top. Action: an event handler fails.
+// Expected: the error box stands above the window, centred on it, where
+// the user sees it and can answer it.
+TEST_F(X11WindowTest, TheErrorBoxStandsAboveTheWindowCentredOnIt) {
+  ErrorBoxWatch watch([&](QMessageBox* box) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    const WId boxWindow = box->winId();
+    std::vector<WId> order;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          order = StackingOrder();
+          return std::find(order.begin(), order.end(), boxWindow) != order.end();
+        },
+        kBoundMs))
+        << "the window manager does not list the box";
+    const auto formAt = std::find(order.begin(), order.end(), window_);
+    ASSERT_NE(formAt, order.end());
+    EXPECT_GT(std::find(order.begin(), order.end(), boxWindow), formAt) << "the box is below";
+    // As the X server has it, once the window manager has framed the box.
+    std::optional<QRect> boxFrame, windowFrame;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (Cardinals(boxWindow, QStringLiteral("_NET_FRAME_EXTENTS")).size() != 4) {
+            return false;
+          }
+          boxFrame = FrameRect(boxWindow);
+          windowFrame = FrameRect(window_);
+          return boxFrame && windowFrame &&
+                 (boxFrame->center() - windowFrame->center()).manhattanLength() <= 2;
+        },
+        kBoundMs))
+        << "box centred at " << testing::PrintToString(boxFrame.value_or(QRect()).center())
+        << ", window at " << testing::PrintToString(windowFrame.value_or(QRect()).center());
+  });
+  FailingObject failing;
+  QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.done(); }, kBoundMs)) << "no error box";
 }
 
 TEST(X11ProgramTest, EndsWithSuccessWhenTheWindowManagerClosesItsWindow) {
