@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, not run: gives the caller a private Wine prefix of its own, made in
 # a temporary folder and removed again when the caller exits, so that no test
 # run reads or leaves anything in ~/.wine and none waits on a Mono or Gecko
@@ -30,8 +31,9 @@ wine_session_exit_trap() {
   current=$(trap -p EXIT)
   [[ -n "$current" ]] || return 0
   # trap -p prints the trap back as a command, quoted: trap -- 'command' EXIT
-  eval "set -- $current"
-  printf '%s' "$3"
+  local -a words
+  eval "words=($current)"
+  printf '%s' "${words[2]}"
 }
 
 wine_session_start() {
