@@ -115,6 +115,34 @@ TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
   EXPECT_EQ(Text("Label22"), "882");
 }
 
+// Arrow keys move the choice of trading unit, around the ends, and each move
+// recalculates with the unit now chosen.
+// Disabled while PageControl1 lacks WS_EX_CONTROLPARENT: the dialog manager
+// then cannot walk back into the page, so Left and Up jump to the group's
+// last item and stay there. It passes once the page control has that style.
+TEST_F(KeyboardWindowTest, DISABLED_ArrowKeysChooseTheTradingUnit) {
+  SetText("Edit1", "1000000");
+  SetText("Edit2", "1234");
+  pelorin_.Press({{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}});
+  ASSERT_TRUE(FocusIsOn(RadioItemId(0)));
+  const struct {
+    WORD key;
+    int unitIndex;
+    const char* tradableShares;
+  } moves[] = {{VK_RIGHT, 1, "810"}, {VK_DOWN, 2, "810"}, {VK_LEFT, 1, "810"},
+               {VK_UP, 0, "810"},    {VK_UP, 6, ""},      {VK_RIGHT, 0, "810"},
+               {VK_LEFT, 6, ""},     {VK_LEFT, 5, "500"}, {VK_LEFT, 4, "800"}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(::testing::Message() << "to item " << move.unitIndex);
+    pelorin_.Press({{move.key}});
+    ASSERT_TRUE(FocusIsOn(RadioItemId(move.unitIndex)));
+    EXPECT_TRUE(Shows("Label4", move.tradableShares));
+    EXPECT_EQ(SendMessageW(pelorin_.Control(RadioItemId(move.unitIndex)), BM_GETCHECK, 0, 0),
+              BST_CHECKED);
+  }
+  EXPECT_EQ(Text("Label22"), "12,800");
+}
+
 TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   pelorin_.Press({{VK_RETURN}});
   ASSERT_TRUE(Shows("Label20", messages::kEnterIntegers));
