@@ -1,0 +1,174 @@
+// The window's keyboard rules in the real pelorin.exe: Enter clicks the
+// showing page's button wherever the focus is, and only without modifiers;
+// Tab walks the tab order; Ctrl+Tab switches pages and takes the focus along.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/status_messages.h"
+#include "pelorin_window_fixture.h"
+
+namespace pelorin::win32::testing {
+namespace {
+
+class KeyboardWindowTest : public PelorinWindowTest {
+ protected:
+  int ShowingPage() const {
+    return static_cast<int>(
+        SendMessageW(pelorin_.Control(ControlId("PageControl1")), TCM_GETCURSEL, 0, 0));
+  }
+
+  // Waits until the page `index` shows, with the focus on `focused`.
+  ::testing::AssertionResult Showing(int index, int focused) const {
+    const char* page = index == 0 ? "TabSheet1" : "TabSheet2";
+    const char* other = index == 0 ? "TabSheet2" : "TabSheet1";
+    if (WaitUntil([&] {
+          return ShowingPage() == index && IsWindowVisible(pelorin_.Control(ControlId(page))) &&
+                 !IsWindowVisible(pelorin_.Control(ControlId(other))) && FocusedId() == focused;
+        })) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "page " << ShowingPage() << " shows, the focus is on " << FocusedId();
+  }
+};
+
+const int kPageTabs = ControlId("PageControl1");
+
+TEST_F(KeyboardWindowTest, EnterAtStartRunsTheQuantityPage) {
+  ASSERT_EQ(FocusedId(), kPageTabs);
+  pelorin_.Press({{VK_RETURN}});
+  EXPECT_TRUE(Shows("Label20", messages::kEnterIntegers));
+}
+
+// Around the quantity page by Tab, Enter at each stop: each time with a new
+// buying power, so each calculation shows a number of its own.
+TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheQuantityPage) {
+  SetText("Edit2", "1");
+  const std::vector<int> stops = {kPageTabs,          ControlId("Edit1"),
+                                  ControlId("Edit2"), ControlId("Button1"),
+                                  RadioItemId(0),     kPageTabs};
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "stop " << i);
+    if (i > 0) {
+      pelorin_.Press({{VK_TAB}});
+    }
+    ASSERT_TRUE(FocusIsOn(stops[i]));
+    const std::string shares = "1,00" + std::to_string(i);
+    SetText("Edit1", "100" + std::to_string(i));
+    pelorin_.Press({{VK_RETURN}});
+    EXPECT_TRUE(Shows("Label4", shares));
+  }
+  // And back again with Shift+Tab.
+  for (auto stop = stops.rbegin() + 1; stop != stops.rend(); ++stop) {
+    pelorin_.Press({{VK_TAB, kShift}});
+    EXPECT_TRUE(FocusIsOn(*stop));
+  }
+}
+
+// The same on the profit-and-loss page; the quantity page's result stays.
+TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheProfitLossPage) {
+  SetText("Edit1", "1000000");
+  SetText("Edit2", "1000");
+  SetText("Edit4", "5");
+  pelorin_.Press({{VK_TAB, kCtrl}});
+  ASSERT_TRUE(Showing(1, kPageTabs));
+  const std::vector<int> stops = {kPageTabs, ControlId("Edit3"), ControlId("Edit4"),
+                                  ControlId("Button2"), kPageTabs};
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "stop " << i);
+    if (i > 0) {
+      pelorin_.Press({{VK_TAB}});
+    }
+    ASSERT_TRUE(FocusIsOn(stops[i]));
+    // P percent of 1,000 yen: the take-profit price is 1,0x0.
+    SetText("Edit3", std::to_string(i + 1));
+    pelorin_.Press({{VK_RETURN}});
+    EXPECT_TRUE(Shows("Label10", "1,0" + std::to_string(i + 1) + "0"));
+  }
+  EXPECT_EQ(Text("Label4"), "") << "Enter on the second page ran the first page";
+}
+
+// Each of these, pressed in an entry, clicks nothing. Typing after each
+// shows when the window has handled it: the keys arrive in order.
+TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
+  SetText("Edit2", "1234");
+  pelorin_.Press({{VK_TAB}});
+  pelorin_.Type(L"1000000");
+  const Chord chords[] = {{VK_RETURN, kShift}, {VK_RETURN, kCtrl}, {VK_RETURN, kAlt}, {VK_ESCAPE}};
+  std::string typed = "1000000";
+  for (const Chord& chord : chords) {
+    SCOPED_TRACE(::testing::Message() << "modifiers " << chord.modifiers << ", key " << chord.key);
+    pelorin_.Press({chord});
+    pelorin_.Type(L"0");
+    typed += "0";
+    ASSERT_TRUE(Shows("Edit1", typed));
+    EXPECT_EQ(Text("Label20"), "");
+    EXPECT_EQ(Text("Label4"), "");
+    EXPECT_EQ(Text("Label22"), "");
+  }
+  pelorin_.Press({{VK_RETURN}});
+  EXPECT_TRUE(Shows("Label4", "8,103,727"));
+  EXPECT_EQ(Text("Label22"), "882");
+}
+
+// Arrow keys move the choice of trading unit, around the ends, and each move
+// recalculates with the unit now chosen.
+// Disabled while PageControl1 lacks WS_EX_CONTROLPARENT: the dialog manager
+// then cannot walk back into the page, so Left and Up jump to the group's
+// last item and stay there. It passes once the page control has that style.
+TEST_F(KeyboardWindowTest, DISABLED_ArrowKeysChooseTheTradingUnit) {
+  SetText("Edit1", "1000000");
+  SetText("Edit2", "1234");
+  pelorin_.Press({{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}});
+  ASSERT_TRUE(FocusIsOn(RadioItemId(0)));
+  const struct {
+    WORD key;
+    int unitIndex;
+    const char* tradableShares;
+  } moves[] = {{VK_RIGHT, 1, "810"}, {VK_DOWN, 2, "810"}, {VK_LEFT, 1, "810"},
+               {VK_UP, 0, "810"},    {VK_UP, 6, ""},      {VK_RIGHT, 0, "810"},
+               {VK_LEFT, 6, ""},     {VK_LEFT, 5, "500"}, {VK_LEFT, 4, "800"}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(::testing::Message() << "to item " << move.unitIndex);
+    pelorin_.Press({{move.key}});
+    ASSERT_TRUE(FocusIsOn(RadioItemId(move.unitIndex)));
+    EXPECT_TRUE(Shows("Label4", move.tradableShares));
+    EXPECT_EQ(SendMessageW(pelorin_.Control(RadioItemId(move.unitIndex)), BM_GETCHECK, 0, 0),
+              BST_CHECKED);
+  }
+  EXPECT_EQ(Text("Label22"), "12,800");
+}
+
+TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
+  pelorin_.Press({{VK_RETURN}});
+  ASSERT_TRUE(Shows("Label20", messages::kEnterIntegers));
+  pelorin_.Press({{VK_TAB}});
+  pelorin_.Type(L"123");
+
+  pelorin_.Press({{VK_TAB, kCtrl}});
+  EXPECT_TRUE(Showing(1, ControlId("Edit3")));
+  pelorin_.Press({{VK_TAB, kCtrl | kShift}});
+  EXPECT_TRUE(Showing(0, ControlId("Edit1")));
+  pelorin_.Press({{VK_TAB, kCtrl | kShift}});
+  EXPECT_TRUE(Showing(1, ControlId("Edit3")));
+  pelorin_.Press({{VK_TAB, kCtrl}});
+  EXPECT_TRUE(Showing(0, ControlId("Edit1")));
+
+  // From the page tabs the focus stays on them.
+  pelorin_.Press({{VK_TAB, kShift}});
+  ASSERT_TRUE(FocusIsOn(kPageTabs));
+  pelorin_.Press({{VK_TAB, kCtrl}});
+  EXPECT_TRUE(Showing(1, kPageTabs));
+
+  // A page change calculates nothing and leaves the status line alone.
+  EXPECT_EQ(Text("Label20"), messages::kEnterIntegers);
+  EXPECT_EQ(Text("Edit1"), "123");
+  EXPECT_EQ(Text("Label4"), "");
+}
+
+}  // namespace
+}  // namespace pelorin::win32::testing

@@ -1,0 +1,137 @@
+#include "x_side.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "pelorin_driver.h"
+
+namespace pelorin::win32::testing {
+namespace {
+
+std::wstring RequestFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableW(L"PELORIN_X_REQUESTS", folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
+bool WriteWholeFile(const std::wstring& path, std::string_view contents) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  DWORD written = 0;
+  const bool ok =
+      WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
+      written == contents.size();
+  CloseHandle(file);
+  return ok;
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return std::nullopt;
+  }
+  std::string contents;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+    contents.append(buffer, read);
+  }
+  CloseHandle(file);
+  return contents;
+}
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text, int base = 10) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc() || end == text.data()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string Id(std::uint64_t window) {
+  return std::to_string(window);
+}
+
+}  // namespace
+
+XReply AskX(std::string_view commandLine) {
+  static int next = 0;
+  const std::wstring folder = RequestFolder();
+  if (folder.empty()) {
+    ADD_FAILURE() << "PELORIN_X_REQUESTS names no folder; run this through run_under_wine";
+    return {};
+  }
+  const std::wstring number = std::to_wstring(next++);
+  const std::wstring request = folder + L"\\request-" + number;
+  const std::wstring reply = folder + L"\\reply-" + number;
+  // Written aside and renamed, so that the other side never reads half of it.
+  if (!WriteWholeFile(request + L".part", std::string(commandLine) + "\n") ||
+      !MoveFileExW((request + L".part").c_str(), request.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    ADD_FAILURE() << "cannot write the request " << commandLine;
+    return {};
+  }
+  std::optional<std::string> contents;
+  if (!WaitUntil([&] { return (contents = ReadWholeFile(reply)).has_value(); })) {
+    ADD_FAILURE() << "no answer to " << commandLine;
+    return {};
+  }
+  DeleteFileW(reply.c_str());
+  XReply answer;
+  const std::size_t endOfStatus = contents->find('\n');
+  answer.answered = endOfStatus != std::string::npos;
+  answer.status = static_cast<int>(
+      ParseNumber(std::string_view(*contents).substr(0, endOfStatus)).value_or(255));
+  answer.output = answer.answered ? contents->substr(endOfStatus + 1) : std::string();
+  return answer;
+}
+
+std::optional<std::uint64_t> FindXWindow(std::string_view title) {
+  const XReply reply = AskX("xdotool search --onlyvisible --name ^" + std::string(title) + "$");
+  const std::size_t end = reply.output.find('\n');
+  if (reply.status != 0 || end == std::string::npos || end + 1 != reply.output.size()) {
+    ADD_FAILURE() << "not exactly one X window titled " << title << ": " << reply.output;
+    return std::nullopt;
+  }
+  return ParseNumber(std::string_view(reply.output).substr(0, end));
+}
+
+std::optional<std::uint32_t> XOpacity(std::uint64_t window) {
+  const XReply reply = AskX("xprop -id " + Id(window) + " _NET_WM_WINDOW_OPACITY");
+  EXPECT_EQ(reply.status, 0) << reply.output;
+  // "_NET_WM_WINDOW_OPACITY(CARDINAL) = 1684300900", or "...:  not found."
+  const std::string_view prefix = "_NET_WM_WINDOW_OPACITY(CARDINAL) = ";
+  if (!reply.output.starts_with(prefix)) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint64_t> value =
+      ParseNumber(std::string_view(reply.output).substr(prefix.size()));
+  EXPECT_TRUE(value.has_value()) << reply.output;
+  return static_cast<std::uint32_t>(value.value_or(0));
+}
+
+bool XStaysAbove(std::uint64_t window) {
+  const XReply reply = AskX("xprop -id " + Id(window) + " _NET_WM_STATE");
+  return reply.status == 0 && reply.output.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+}
+
+bool XActivate(std::uint64_t window) {
+  const XReply reply = AskX("xdotool windowactivate --sync " + Id(window));
+  EXPECT_EQ(reply.status, 0) << reply.output;
+  return reply.status == 0;
+}
+
+bool XKey(std::string_view keys) {
+  const XReply reply = AskX("xdotool key " + std::string(keys));
+  EXPECT_EQ(reply.status, 0) << reply.output;
+  return reply.status == 0;
+}
+
+}  // namespace pelorin::win32::testing
