@@ -181,9 +181,12 @@ void WindowControls::Create(const ControlDescription& d) {
     return;
   }
   const DWORD visible = d.kind == WidgetKind::kPage ? 0 : WS_VISIBLE;
-  const DWORD exStyle = d.kind == WidgetKind::kEdit   ? WS_EX_CLIENTEDGE
-                        : d.kind == WidgetKind::kPage ? WS_EX_CONTROLPARENT
-                                                      : 0;
+  // The page control and the pages hold controls of their own: the dialog
+  // manager walks into them for Tab and the radio group's arrow keys.
+  const bool holdsControls = d.kind == WidgetKind::kPage || d.kind == WidgetKind::kPageControl;
+  const DWORD exStyle = d.kind == WidgetKind::kEdit ? WS_EX_CLIENTEDGE
+                        : holdsControls             ? WS_EX_CONTROLPARENT
+                                                    : 0;
   control.hwnd = CreateChild(ClassOf(d.kind), text, StyleOf(d) | visible | WS_GROUP, exStyle,
                              ParentOf(d), id, this);
   if (d.kind == WidgetKind::kPage) {

@@ -117,10 +117,7 @@ TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
 
 // Arrow keys move the choice of trading unit, around the ends, and each move
 // recalculates with the unit now chosen.
-// Disabled while PageControl1 lacks WS_EX_CONTROLPARENT: the dialog manager
-// then cannot walk back into the page, so Left and Up jump to the group's
-// last item and stay there. It passes once the page control has that style.
-TEST_F(KeyboardWindowTest, DISABLED_ArrowKeysChooseTheTradingUnit) {
+TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
   SetText("Edit1", "1000000");
   SetText("Edit2", "1234");
   pelorin_.Press({{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}});
