@@ -46,7 +46,9 @@ OPENING_CALLS = {"open": (0, None, 1), "openat": (1, 0, 2), "openat2": (1, 0, 2)
 WRITING_FLAGS = re.compile(r"\b(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_TMPFILE)\b")
 INTERNET_FAMILIES = {"AF_INET", "AF_INET6", "AF_PACKET"}
 
-CALL = re.compile(r"^(\w+)\((.*)\)\s+=\s+(.*)$")
+# A whole call, or one that strace shows unfinished (the thread was stopped
+# inside it); the path and flags come first either way.
+CALL = re.compile(r"^(\w+)\((.*)(?:\)\s+=\s+(.*?)| <unfinished \.\.\.>)$")
 
 
 def annotation_end(text, i):
@@ -135,7 +137,7 @@ def check(trace_files, allowed, fontconfig_caches, cwd):
                 if not match:
                     continue
                 name, arguments = match.group(1), split_arguments(match.group(2))
-                call = f"{name}({match.group(2)}) = {match.group(3)}"
+                call = f"{name}({match.group(2)}) = {match.group(3) or '?'}"
                 if name == "socket" and arguments[0] in INTERNET_FAMILIES:
                     broken.append(f"internet socket: {call}")
                 for path in changed_paths(name, arguments, cwd):

@@ -13,32 +13,47 @@ RUNTIME = "/tmp/run"
 CACHES = ["/tmp/cache/fontconfig", "/var/cache/fontconfig"]
 CWD = "/tmp/home"
 
-# (name, trace line, expected: "broken", "note" or "allowed")
+# (name, expected: "broken", "note" or "allowed", trace line)
 CASES = [
-    ("read-only open", 'openat(AT_FDCWD</tmp/home>, "/usr/lib/libQt6Core.so.6", O_RDONLY|O_CLOEXEC) = 3', "allowed"),
-    ("open for writing", 'openat(AT_FDCWD</tmp/home>, "/tmp/home/.config/Pelorin.conf", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 3', "broken"),
-    ("failed attempt counts", 'openat(AT_FDCWD</tmp/home>, "/etc/pelorin", O_RDWR) = -1 EACCES (Permission denied)', "broken"),
-    ("relative to the working folder", 'openat(AT_FDCWD</tmp/home>, "notes.txt", O_WRONLY|O_APPEND) = 4', "broken"),
-    ("relative to a folder descriptor", 'openat(5</tmp/run>, "lock", O_RDWR|O_CREAT, 0600) = 6', "allowed"),
-    ("out of a folder descriptor by ..", 'openat(5</tmp/run>, "../elsewhere", O_RDWR|O_CREAT, 0600) = 6', "broken"),
-    ("a name that only starts like the runtime folder", 'open("/tmp/run-other/x", O_WRONLY) = 3', "broken"),
-    ("the runtime folder itself", 'mkdir("/tmp/run", 0700) = -1 EEXIST (File exists)', "allowed"),
-    ("openat2 flags", 'openat2(AT_FDCWD, "/tmp/x", {flags=O_RDWR|O_CREAT, mode=0600, resolve=0}, 24) = 3', "broken"),
-    ("creat", 'creat("/tmp/x", 0644) = 3', "broken"),
-    ("O_TMPFILE", 'openat(AT_FDCWD, "/tmp", O_RDWR|O_TMPFILE, 0600) = 3', "broken"),
-    ("quoted comma and quote", 'openat(AT_FDCWD, "/tmp/a,\\"b", O_RDONLY) = 3', "allowed"),
-    ("removal", 'unlink("/tmp/home/x") = 0', "broken"),
-    ("removal by unlinkat", 'unlinkat(AT_FDCWD</tmp/home>, "x", AT_REMOVEDIR) = 0', "broken"),
-    ("renaming", 'rename("/tmp/run/a", "/tmp/b") = 0', "broken"),
-    ("renaming inside the runtime folder", 'renameat2(3</tmp/run>, "a", 3</tmp/run>, "b", RENAME_NOREPLACE) = 0', "allowed"),
-    ("new folder", 'mkdirat(AT_FDCWD</tmp/home>, ".local", 0700) = 0', "broken"),
-    ("time stamps", 'utimensat(AT_FDCWD, "/tmp/x", NULL, 0) = 0', "broken"),
-    ("fontconfig's user cache", 'openat(AT_FDCWD, "/tmp/cache/fontconfig/1a-le64.cache-8.TMP-abc", O_RDWR|O_CREAT|O_EXCL|O_CLOEXEC, 0600) = 3', "note"),
-    ("fontconfig's system cache", 'rename("/var/cache/fontconfig/x.TMP-1", "/var/cache/fontconfig/x") = 0', "note"),
-    ("a reading check of a path", 'access("/tmp/home/.config", W_OK) = -1 ENOENT (No such file or directory)', "allowed"),
-    ("internet socket", "socket(AF_INET, SOCK_STREAM|SOCK_CLOEXEC, IPPROTO_TCP) = 3", "broken"),
-    ("IPv6 socket", "socket(AF_INET6, SOCK_DGRAM|SOCK_CLOEXEC, IPPROTO_IP) = -1 EAFNOSUPPORT (Address family not supported by protocol)", "broken"),
-    ("local socket for X", "socket(AF_UNIX, SOCK_STREAM|SOCK_CLOEXEC, 0) = 3", "allowed"),
+    ("read-only open", "allowed",
+     'openat(AT_FDCWD</tmp/home>, "/usr/lib/libQt6Core.so.6", O_RDONLY|O_CLOEXEC) = 3'),
+    ("open for writing", "broken",
+     'openat(AT_FDCWD</tmp/home>, "/tmp/home/.config/P.conf", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 3'),
+    ("failed attempt counts", "broken",
+     'openat(AT_FDCWD</tmp/home>, "/etc/pelorin", O_RDWR) = -1 EACCES (Permission denied)'),
+    ("relative to the working folder", "broken",
+     'openat(AT_FDCWD</tmp/home>, "notes.txt", O_WRONLY|O_APPEND) = 4'),
+    ("relative to a folder descriptor", "allowed",
+     'openat(5</tmp/run>, "lock", O_RDWR|O_CREAT, 0600) = 6'),
+    ("out of a folder descriptor by ..", "broken",
+     'openat(5</tmp/run>, "../elsewhere", O_RDWR|O_CREAT, 0600) = 6'),
+    ("a name that only starts like the runtime folder", "broken",
+     'open("/tmp/run-other/x", O_WRONLY) = 3'),
+    ("the runtime folder itself", "allowed",
+     'mkdir("/tmp/run", 0700) = -1 EEXIST (File exists)'),
+    ("openat2 flags", "broken",
+     'openat2(AT_FDCWD, "/tmp/x", {flags=O_RDWR|O_CREAT, mode=0600, resolve=0}, 24) = 3'),
+    ("creat", "broken", 'creat("/tmp/x", 0644) = 3'),
+    ("O_TMPFILE", "broken", 'openat(AT_FDCWD, "/tmp", O_RDWR|O_TMPFILE, 0600) = 3'),
+    ("quoted comma and quote", "allowed", 'openat(AT_FDCWD, "/tmp/a,\\"b", O_RDONLY) = 3'),
+    ("removal", "broken", 'unlink("/tmp/home/x") = 0'),
+    ("removal by unlinkat", "broken", 'unlinkat(AT_FDCWD</tmp/home>, "x", AT_REMOVEDIR) = 0'),
+    ("renaming", "broken", 'rename("/tmp/run/a", "/tmp/b") = 0'),
+    ("renaming inside the runtime folder", "allowed",
+     'renameat2(3</tmp/run>, "a", 3</tmp/run>, "b", RENAME_NOREPLACE) = 0'),
+    ("new folder", "broken", 'mkdirat(AT_FDCWD</tmp/home>, ".local", 0700) = 0'),
+    ("time stamps", "broken", 'utimensat(AT_FDCWD, "/tmp/x", NULL, 0) = 0'),
+    ("fontconfig's user cache", "note",
+     'openat(AT_FDCWD, "/tmp/cache/fontconfig/1a-le64.cache-8.TMP-a", O_RDWR|O_CREAT, 0600) = 3'),
+    ("fontconfig's system cache", "note",
+     'rename("/var/cache/fontconfig/x.TMP-1", "/var/cache/fontconfig/x") = 0'),
+    ("a reading check of a path", "allowed",
+     'access("/tmp/home/.config", W_OK) = -1 ENOENT (No such file or directory)'),
+    ("internet socket", "broken", "socket(AF_INET, SOCK_STREAM|SOCK_CLOEXEC, IPPROTO_TCP) = 3"),
+    ("IPv6 socket", "broken",
+     "socket(AF_INET6, SOCK_DGRAM, IPPROTO_IP) = -1 EAFNOSUPPORT (Address family not supported)"),
+    ("unfinished call", "broken", 'openat(AT_FDCWD, "/x", O_WRONLY|O_CREAT, 0644 <unfinished ...>'),
+    ("local socket for X", "allowed", "socket(AF_UNIX, SOCK_STREAM|SOCK_CLOEXEC, 0) = 3"),
 ]
 
 
@@ -52,7 +67,7 @@ class CheckTraceTest(unittest.TestCase):
             os.unlink(trace.name)
 
     def test_each_call_is_judged_by_its_kind_and_path(self):
-        for name, line, expected in CASES:
+        for name, expected, line in CASES:
             with self.subTest(name):
                 broken, notes = self.check_line(line)
                 got = "broken" if broken else "note" if notes else "allowed"
@@ -60,7 +75,7 @@ class CheckTraceTest(unittest.TestCase):
 
     def test_lines_that_are_not_calls_are_ignored(self):
         self.assertEqual(self.check_line("+++ exited with 0 +++"), ([], []))
-        self.assertEqual(self.check_line('openat(AT_FDCWD, "/x", O_WRONLY <unfinished ...>'), ([], []))
+        self.assertEqual(self.check_line("--- SIGCHLD {si_signo=SIGCHLD} ---"), ([], []))
 
     def test_arguments_split_at_top_level_commas_only(self):
         self.assertEqual(
