@@ -1,0 +1,81 @@
+// Fuzzes the profit-and-loss page: CalculateProfitLoss and RunProfitLossPage.
+// Input, one field a line: take-profit percent, stop-loss percent, buying
+// power, share price, unit index, decimal character, grouping text (see
+// fuzz_entries.h). Properties:
+// - no exception escapes, and the same entries give the same texts;
+// - the status is empty or one of the page's own messages;
+// - each result is empty, "0" or a grouped number, and other display
+//   characters change nothing but the separators;
+// - the wiring reads both pages' entries and shows exactly these texts in
+//   the page's five labels.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/page_wiring.h"
+#include "pages/profit_loss_calculation.h"
+#include "pages/status_messages.h"
+#include "tests/fuzz/grouped_reading.h"
+#include "tests/fuzz/pages/fuzz_entries.h"
+#include "tests/fuzz/property.h"
+
+namespace pelorin::fuzz {
+namespace {
+
+bool IsProfitLossStatus(std::string_view status) {
+  constexpr std::array kMessages = {messages::kEnterIntegers,    messages::kEnterPercents,
+                                    messages::kPercentsNegative, messages::kTakeProfitNegative,
+                                    messages::kStopLossNegative, messages::kStopLossOver100};
+  return status.empty() || std::find(kMessages.begin(), kMessages.end(), status) != kMessages.end();
+}
+
+ProfitLossTexts WithCharacters(const ProfitLossTexts& plain, const DisplayCharacters& characters) {
+  return {plain.status, fuzz::WithCharacters(plain.takeProfitPrice, characters),
+          fuzz::WithCharacters(plain.stopLossPrice, characters),
+          fuzz::WithCharacters(plain.profit, characters),
+          fuzz::WithCharacters(plain.loss, characters)};
+}
+
+void CheckWiring(const ProfitLossEntries& entries, const DisplayCharacters& characters,
+                 const ProfitLossTexts& shown) {
+  RecordingControls controls({{"Edit1", entries.buyingPower},
+                              {"Edit2", entries.sharePrice},
+                              {"Edit3", entries.takeProfitPercent},
+                              {"Edit4", entries.stopLossPercent}},
+                             entries.unitIndex, characters);
+  RunProfitLossPage(controls);
+  Require(controls.labels() == RecordingControls::Texts{{"Label20", shown.status},
+                                                        {"Label10", shown.takeProfitPrice},
+                                                        {"Label12", shown.stopLossPrice},
+                                                        {"Label16", shown.profit},
+                                                        {"Label18", shown.loss}},
+          "the wiring shows the calculation's texts in the profit-and-loss page's labels");
+}
+
+}  // namespace
+}  // namespace pelorin::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace pelorin;
+  using namespace pelorin::fuzz;
+  const std::vector<std::string> fields = SplitFields(data, size, 7);
+  const ProfitLossEntries entries{fields[0], fields[1], fields[2], fields[3],
+                                  UnitIndexFrom(fields[4])};
+  const DisplayCharacters characters = CharactersFrom(fields[5], fields[6]);
+
+  const ProfitLossTexts plain = CalculateTwice([&] { return CalculateProfitLoss(entries, {}); });
+  const ProfitLossTexts shown =
+      CalculateTwice([&] { return CalculateProfitLoss(entries, characters); });
+  Require(IsProfitLossStatus(plain.status), "the status is empty or one of the page's messages");
+  Require(IsResultText(plain.takeProfitPrice) && IsResultText(plain.stopLossPrice) &&
+              IsResultText(plain.profit) && IsResultText(plain.loss),
+          "each result is empty, \"0\" or a grouped number");
+  Require(shown == WithCharacters(plain, characters),
+          "the display characters change only the separators");
+  CheckWiring(entries, characters, shown);
+  return 0;
+}
