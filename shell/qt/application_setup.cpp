@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
+
+#include "shell/qt/accessible_interfaces.h"
+#include "shell/qt/qt_translations.h"
 
 // The resources live in a static library, whose initialiser the linker would
 // drop unless it is called by name.
@@ -29,6 +33,8 @@ void SetUpApplication(QApplication& application) {
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                               QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
   application.setQuitOnLastWindowClosed(true);
+  InstallQtTranslations(QLocale::system());
+  InstallAccessibleInterfaces();
 }
 
 }  // namespace pelorin

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "shell/qt/announcements.h"
 #include "shell/qt/radio_group.h"
 
 namespace pelorin {
@@ -35,8 +36,11 @@ int QtPageControls::UnitIndex() const {
 }
 
 void QtPageControls::SetLabelText(std::string_view labelName, std::string_view text) {
-  FindControl<QLabel>(window_, labelName)
-      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  auto* label = FindControl<QLabel>(window_, labelName);
+  const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const bool changed = written != label->text();
+  label->setText(written);
+  AnnounceWrittenLabel(label, changed);
 }
 
 void QtPageControls::RefreshDisplayCharacters() {
