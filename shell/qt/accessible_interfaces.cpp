@@ -4,40 +4,38 @@
 #include <QLabel>
 
 #include "shell/qt/bevel.h"
+#include "shell/qt/sized_label.h"
 
 namespace pelorin {
 namespace {
 
-// The status line: its name is the message, so that a screen reader that
-// presents the notification reads the message itself.
-class StatusLabelAccessible : public QAccessibleWidget {
+// A label of the window. Its kind is read on every question, as Qt may make
+// the interface before the window description has set the kind.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit StatusLabelAccessible(QLabel* label)
-      : QAccessibleWidget(label, QAccessible::Notification) {}
+  explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label) {}
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) {
-      return static_cast<const QLabel*>(widget())->text();
-    }
-    return QAccessibleWidget::text(kind);
+  QAccessible::Role role() const override {
+    return kind() == QLatin1String("status") ? QAccessible::Notification : QAccessible::StaticText;
   }
-};
 
-// A result: named by what it is ("売買可能株数"), valued by the number shown.
-class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit ResultLabelAccessible(QLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) {
+  // The status line is named by its message, so that a screen reader that
+  // presents the notification reads the message itself; a result by what it
+  // is ("売買可能株数"), its number being its value; any other label by its
+  // caption.
+  QString text(QAccessible::Text textKind) const override {
+    if (textKind == QAccessible::Name &&
+        (kind() == QLatin1String("status") || widget()->accessibleName().isEmpty())) {
       return shown();
     }
-    return QAccessibleWidget::text(kind);
+    if (textKind == QAccessible::Value && isResult()) {
+      return shown();
+    }
+    return QAccessibleWidget::text(textKind);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) {
+    if (type == QAccessible::ValueInterface && isResult()) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
@@ -62,6 +60,8 @@ class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleValueI
   QVariant minimumStepSize() const override { return {}; }
 
  private:
+  QString kind() const { return widget()->property("accessibleKind").toString(); }
+  bool isResult() const { return kind() == QLatin1String("result"); }
   QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
@@ -98,28 +98,19 @@ class DecorationHidingAccessible : public QAccessibleWidget {
   }
 };
 
-bool HasDecorativeChild(const QWidget* widget) {
-  return widget->findChild<Bevel*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-}
-
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
-  // Asked once for each class from the object's own up to QObject: decided
-  // on the first.
-  if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className())) {
-    return nullptr;
+// Qt asks for each class of the object, from the most derived one it knows
+// up to QObject, until a factory answers; the answer here depends on the
+// object's type only.
+QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+  if (auto* label = qobject_cast<SizedLabel*>(object)) {
+    return new LabelAccessible(label);
   }
-  auto* widget = static_cast<QWidget*>(object);
-  const QString kind = widget->property("accessibleKind").toString();
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (kind == QLatin1String("status")) {
-      return new StatusLabelAccessible(label);
+  // The pages are plain widgets holding the controls and their frames.
+  if (object->metaObject() == &QWidget::staticMetaObject) {
+    auto* widget = static_cast<QWidget*>(object);
+    if (!widget->isWindow()) {
+      return new DecorationHidingAccessible(widget);
     }
-    if (kind == QLatin1String("result")) {
-      return new ResultLabelAccessible(label);
-    }
-  }
-  if (!widget->isWindow() && HasDecorativeChild(widget)) {
-    return new DecorationHidingAccessible(widget);
   }
   return nullptr;
 }

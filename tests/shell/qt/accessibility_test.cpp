@@ -70,3 +70,21 @@ TEST_F(WindowTest, DecorativeFramesAreNotInTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, ResultsOfferTheNumberTheyShowAsTheirValue) {
+  type("Edit1", "1000000");
+  type("Edit2", "1234");
+  QTest::keyClick(control("Edit2"), Qt::Key_Return);
+  ASSERT_EQ(text("Label22"), "460");
+  for (const auto& [name, value] : {std::pair{"Label4", 810.0}, std::pair{"Label22", 460.0}}) {
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(control(name));
+    ASSERT_NE(result->valueInterface(), nullptr) << name;
+    EXPECT_EQ(result->valueInterface()->currentValue(), QVariant(value)) << name;
+  }
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(control("Label20"));
+  EXPECT_EQ(status->role(), QAccessible::Notification);
+}
+
+}  // namespace
