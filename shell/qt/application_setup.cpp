@@ -32,6 +32,9 @@ void SetUpApplication(QApplication& application) {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                               QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
+  // The application's own font too, so that no second face, with its own
+  // Japanese fallback, is loaded for the few texts Qt draws in it.
+  QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
   application.setQuitOnLastWindowClosed(true);
   InstallQtTranslations(QLocale::system());
   InstallAccessibleInterfaces();

@@ -227,3 +227,21 @@ TEST_F(WindowTest, ScreenReadersHearWhatEachControlIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result is drawn in full, however many digits it has: its label grows to
+// the left from its unit caption.
+TEST_F(WindowTest, ResultsAreWideEnoughForTheirText) {
+  type("Edit1", "1000000");
+  type("Edit2", "1234");
+  clickUnit(4);
+  QTest::keyClick(control("Edit2"), Qt::Key_Return);
+  for (const char* name : {"Label4", "Label22"}) {
+    QLabel* label = control<QLabel>(name);
+    ASSERT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+  }
+}
+
+}  // namespace
