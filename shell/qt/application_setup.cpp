@@ -33,8 +33,12 @@ void SetUpApplication(QApplication& application) {
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                               QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
   // The application's own font too, so that no second face, with its own
-  // Japanese fallback, is loaded for the few texts Qt draws in it.
-  QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
+  // Japanese fallback, is loaded for the few texts Qt draws in it. That face
+  // has every character the window shows, so Qt need not look for fallback
+  // faces for each script (Han, kana, Latin): a good part of the start-up.
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  QApplication::setFont(font);
   application.setQuitOnLastWindowClosed(true);
   InstallQtTranslations(QLocale::system());
   InstallAccessibleInterfaces();
