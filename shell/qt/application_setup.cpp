@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
+
+#include "shell/qt/accessible_interfaces.h"
+#include "shell/qt/qt_translations.h"
 
 // The resources live in a static library, whose initialiser the linker would
 // drop unless it is called by name.
@@ -29,7 +33,16 @@ void SetUpApplication(QApplication& application) {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                               QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
+  // The application's own font too, so that no second face, with its own
+  // Japanese fallback, is loaded for the few texts Qt draws in it. That face
+  // has every character the window shows, so Qt need not look for fallback
+  // faces for each script (Han, kana, Latin): a good part of the start-up.
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  QApplication::setFont(font);
   application.setQuitOnLastWindowClosed(true);
+  InstallQtTranslations(QLocale::system());
+  InstallAccessibleInterfaces();
 }
 
 }  // namespace pelorin

@@ -9,7 +9,8 @@ namespace pelorin {
 // application object exists.
 void PreferX11Platform();
 
-// Title, icon and fonts of the application.
+// Title, icon and fonts of the application, Qt's own texts in the user's
+// language, and what a screen reader is shown.
 void SetUpApplication(QApplication& application);
 
 }  // namespace pelorin

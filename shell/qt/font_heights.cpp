@@ -17,13 +17,15 @@ void ApplyFontHeight(QWidget* widget) {
 
 }  // namespace
 
-// Parents first, so that a child's own height is not overwritten by the
-// font its parent passes down.
+// Children first: a height a widget sets itself is its own from then on, so
+// the font its parent passes down later leaves it as it is, and the widget
+// is not told of a font change, nor re-measures its text, for a height it
+// never shows. Widgets without a height of their own take their parent's.
 void ApplyFontHeights(QWidget* root) {
-  ApplyFontHeight(root);
   for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     ApplyFontHeights(child);
   }
+  ApplyFontHeight(root);
 }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "pages/page_wiring.h"
+#include "shell/qt/accessible_names.h"
 #include "shell/qt/escaped_error.h"
 #include "shell/qt/font_heights.h"
 #include "shell/qt/keyboard_rules.h"
@@ -42,6 +43,7 @@ void TForm1::FormCreate() {
       entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     new pelorin::KeyboardRules(this, ui_->PageControl1);
+    pelorin::NameQtCreatedControls(ui_->PageControl1);
   });
 }
 

@@ -1,10 +1,20 @@
+#include <iostream>
+
 #include "shell/qt/application_setup.h"
+#include "shell/qt/command_line.h"
 #include "shell/qt/form1.h"
 #include "shell/qt/pelorin_application.h"
 
 int main(int argc, char** argv) {
+  // Answered before the application object exists, which would need a display.
+  if (const auto exitCode = pelorin::AnswerInformationArgument(argc, argv, std::cout)) {
+    return *exitCode;
+  }
   pelorin::PreferX11Platform();
   pelorin::PelorinApplication application(argc, argv);
+  if (const auto exitCode = pelorin::RejectUnknownArguments(argc, argv, std::cerr)) {
+    return *exitCode;
+  }
   pelorin::SetUpApplication(application);
   TForm1 form;
   form.show();

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "shell/qt/announcements.h"
 #include "shell/qt/radio_group.h"
+#include "shell/qt/sized_label.h"
 
 namespace pelorin {
 namespace {
@@ -35,8 +37,17 @@ int QtPageControls::UnitIndex() const {
 }
 
 void QtPageControls::SetLabelText(std::string_view labelName, std::string_view text) {
-  FindControl<QLabel>(window_, labelName)
-      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  auto* label = FindControl<QLabel>(window_, labelName);
+  const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const bool changed = written != label->text();
+  // A window label resizes to its text only through its own setText, which
+  // QLabel's does not reach.
+  if (auto* sized = qobject_cast<SizedLabel*>(label)) {
+    sized->setText(written);
+  } else {
+    label->setText(written);
+  }
+  AnnounceWrittenLabel(label, changed);
 }
 
 void QtPageControls::RefreshDisplayCharacters() {

@@ -8,7 +8,8 @@ namespace pelorin {
 
 // The pages' view of the Qt window: controls are found by their object
 // names under the window. The display characters are read from the current
-// locale when the window is built and again on every locale change.
+// locale when the window is built and again on every locale change. What a
+// page writes into a label is announced to assistive technology.
 class QtPageControls : public PageControls {
  public:
   explicit QtPageControls(QWidget* window);

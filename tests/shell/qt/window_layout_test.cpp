@@ -251,32 +251,46 @@ TEST_F(WindowTest, WindowHoldsEveryControlByName) {
 }
 
 TEST_F(WindowTest, ScreenReadersHearWhatEachControlIs) {
+  // The results are named by what they are, as their value is what changes.
   const std::pair<const char*, const char*> names[] = {{"Edit1", "余力入力"},
                                                        {"Edit2", "対象株価"},
                                                        {"Edit3", "利益確定％"},
-                                                       {"Edit4", "損切り確定％"}};
+                                                       {"Edit4", "損切り確定％"},
+                                                       {"Label4", "売買可能株数"},
+                                                       {"Label22", "差し引き余力"},
+                                                       {"Label10", "利益確定ライン株価"},
+                                                       {"Label12", "損切り確定ライン株価"},
+                                                       {"Label16", "利益"},
+                                                       {"Label18", "損失"},
+                                                       {"PageControl1", "計算ページ"}};
   for (const auto& [control_name, name] : names) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(control_name));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << control_name;
-  }
-  const std::pair<const char*, const char*> descriptions[] = {{"Label4", "売買可能株数"},
-                                                              {"Label22", "差し引き余力"},
-                                                              {"Label10", "利益確定ライン株価"},
-                                                              {"Label12", "損切り確定ライン株価"},
-                                                              {"Label16", "利益"},
-                                                              {"Label18", "損失"}};
-  for (const auto& [control_name, description] : descriptions) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(control_name));
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(description))
-        << control_name;
   }
   EXPECT_FALSE(control("Label20")->accessibleDescription().isEmpty());
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control("Button1"));
   EXPECT_EQ(button->text(QAccessible::Name), "計算");
   QAccessibleInterface* item = QAccessible::queryAccessibleInterface(units()->item(4));
   EXPECT_EQ(item->text(QAccessible::Name), "100株");
+}
+
+}  // namespace
+
+namespace {
+
+// A result is drawn in full, however many digits it has: its label grows to
+// the left from its unit caption.
+TEST_F(WindowTest, ResultsAreWideEnoughForTheirText) {
+  type("Edit1", "1000000");
+  type("Edit2", "1234");
+  clickUnit(4);
+  QTest::keyClick(control("Edit2"), Qt::Key_Return);
+  for (const char* name : {"Label4", "Label22"}) {
+    QLabel* label = control<QLabel>(name);
+    ASSERT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+  }
 }
 
 }  // namespace

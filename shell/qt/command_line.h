@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+namespace pelorin {
+
+// The program's own arguments are --help and --version; every other argument
+// must be one of Qt's own (-platform, -style, -display, ...), which the
+// application object takes out of argv.
+
+// Answers --help or --version, in the system locale's language, before any
+// window or display is needed. Returns the exit code when the program should
+// end here, nothing when it should go on.
+std::optional<int> AnswerInformationArgument(int argc, const char* const* argv, std::ostream& out);
+
+// Called once the application object has taken Qt's own arguments out of
+// argv: anything left is an error, told with the usage on `err`. Returns the
+// exit code when the program should end here.
+std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::ostream& err);
+
+}  // namespace pelorin

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""What a screen reader hears of Pelorin, listened to through AT-SPI.
+
+Runs the program, finds its controls in the accessibility tree by their
+names, types into the entries and presses the buttons through AT-SPI, as an
+assistive technology would, and checks the events the program sends:
+the status message as a notification shown each time a calculation writes
+it, and each changed result as a value change of a named result. Also walks
+the tree: every focusable control has a Japanese name.
+
+    screen_reader_test.py PELORIN_BINARY
+
+Needs an X display and a D-Bus session bus (run_under_x11 gives both); the
+AT-SPI bus is started on demand through D-Bus. Prints one line per check and
+"N passed, N failed" at the end; exits non-zero on any failure.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+BOUND_S = 20  # only so that a fault ends in a failure, not a hang
+ENTER_INTEGERS = "余力、株価を整数で入力して下さい"
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(condition, what):
+    results["passed" if condition else "failed"] += 1
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+
+
+def has_japanese(text):
+    return any(0x3040 <= ord(c) <= 0x30FF or 0x4E00 <= ord(c) <= 0x9FFF or
+               0xFF00 <= ord(c) <= 0xFFEF for c in text or "")
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(pid):
+    deadline = time.monotonic() + BOUND_S
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                    return app
+            except GLib.Error:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def find(app, name, role):
+    for node in walk(app):
+        if node.name == name and node.getRole() == role:
+            return node
+    raise AssertionError(f"no {role} named {name}")
+
+
+class Listener:
+    """Collects the events of one kind of interest while the main loop runs."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "object:state-changed:showing", "object:property-change:accessible-value")
+
+    def on_event(self, event):
+        source = event.source
+        try:
+            value = source.queryValue().currentValue if event.type.endswith("value") else None
+        except NotImplementedError:
+            value = None
+        self.events.append((event.type, source.name, source.getRole(), event.detail1, value))
+
+    def wait_for(self, predicate, settle_s=0.0):
+        """Runs the main loop until predicate(events) holds, then a little more
+        (settle_s) to catch what should not come; returns the events seen."""
+        deadline = time.monotonic() + BOUND_S
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline and not predicate(self.events):
+            context.iteration(False)
+            time.sleep(0.01)
+        settle_end = time.monotonic() + settle_s
+        while time.monotonic() < settle_end:
+            context.iteration(False)
+            time.sleep(0.01)
+        seen, self.events = self.events, []
+        return seen
+
+
+def alerts(events):
+    return [e for e in events if e[0] == "object:state-changed:showing" and e[3] == 1 and
+            e[2] == pyatspi.ROLE_NOTIFICATION]
+
+
+def value_changes(events):
+    return {e[1]: e[4] for e in events if e[0] == "object:property-change:accessible-value"}
+
+
+def calculate(button, entries):
+    for entry, text in entries:
+        entry.queryEditableText().setTextContents(text)
+    button.queryAction().doAction(0)
+
+
+def main():
+    binary = sys.argv[1]
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                       LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    program = subprocess.Popen([binary], env=environment)
+    try:
+        app = find_application(program.pid)
+        check(app is not None, "the program shows in the AT-SPI tree")
+        if app is None:
+            return
+        listener = Listener()
+
+        unnamed = [f"{n.getRoleName()} '{n.name}'" for n in walk(app)
+                   if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not has_japanese(n.name)]
+        check(not unnamed, "every focusable control has a Japanese name " + str(unnamed))
+        english = [n.name for n in walk(app) if n.name in ("Scroll Left", "Scroll Right")]
+        check(not english, "no tab-scroll button keeps an English name")
+
+        edit1 = find(app, "余力入力", pyatspi.ROLE_TEXT)
+        edit2 = find(app, "対象株価", pyatspi.ROLE_TEXT)
+        button1 = find(app, "計算", pyatspi.ROLE_PUSH_BUTTON)
+
+        calculate(button1, [(edit1, "abc"), (edit2, "1234")])
+        seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
+        check([e[1] for e in seen] == [ENTER_INTEGERS],
+              f"a wrong entry raises the message as a notification: {seen}")
+
+        calculate(button1, [])
+        seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
+        check([e[1] for e in seen] == [ENTER_INTEGERS],
+              f"the same message is raised again on the next calculation: {seen}")
+
+        calculate(button1, [(edit1, "1000000"), (edit2, "1234")])
+        events = listener.wait_for(lambda ev: len(value_changes(ev)) >= 2, settle_s=0.5)
+        check(value_changes(events) == {"売買可能株数": 810.0, "差し引き余力": 460.0},
+              f"each changed result is a value change of a named result: {value_changes(events)}")
+        check(not alerts(events), f"a calculation without a message raises none: {alerts(events)}")
+
+        calculate(button1, [(edit2, "2000")])
+        events = listener.wait_for(lambda ev: len(value_changes(ev)) >= 2, settle_s=0.5)
+        check(value_changes(events) == {"売買可能株数": 500.0, "差し引き余力": 0.0},
+              f"new results are announced with their new values: {value_changes(events)}")
+    finally:
+        program.terminate()
+        try:
+            program.wait(BOUND_S)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Exception as error:  # a fault in the tree is a failure, told as one
+        check(False, f"{type(error).__name__}: {error}")
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] or not results["passed"] else 0)
