@@ -124,16 +124,6 @@ HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style
   return hwnd;
 }
 
-SIZE TextExtent(HWND hwnd, HFONT font, const std::wstring& text) {
-  HDC dc = GetDC(hwnd);
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  return size;
-}
-
 std::wstring WindowText(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(
@@ -157,7 +147,8 @@ WindowControls::WindowControls(HWND window, const FormDescription& form)
     : window_(window),
       form_(form),
       face_(ChooseFontFace()),
-      background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW))) {
+      background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW))),
+      measuring_(CreateCompatibleDC(nullptr)) {
   controls_.reserve(form.controls.size());
   for (const ControlDescription& description : form.controls) {
     Create(description);
@@ -239,6 +230,16 @@ const Control* WindowControls::FindById(int id) const {
   return nullptr;
 }
 
+// On a memory DC kept for it: a window's DC would cost a round trip to the
+// server for each text, and the fonts' heights are in pixels anyway.
+SIZE WindowControls::TextExtent(HFONT font, const std::wstring& text) const {
+  HGDIOBJ old = SelectObject(measuring_.get(), font);
+  SIZE size{};
+  GetTextExtentPoint32W(measuring_.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(measuring_.get(), old);
+  return size;
+}
+
 const Control* WindowControls::Containing(HWND hwnd) const {
   for (const Control& control : controls_) {
     if (control.hwnd != nullptr && control.hwnd == hwnd) {
@@ -306,7 +307,7 @@ void WindowControls::FitLabel(const Control& control) {
   if (text.empty()) {
     text = L" ";
   }
-  const SIZE size = TextExtent(control.hwnd, fonts_->Get(d.fontHeight), text);
+  const SIZE size = TextExtent(fonts_->Get(d.fontHeight), text);
   const int left = SizedLabelLeft(d.geometry, d.alignment, size.cx, dpi_);
   MoveWindow(control.hwnd, left, ScaleToDpi(d.geometry.y, dpi_), size.cx, size.cy, TRUE);
   InvalidateRect(control.hwnd, nullptr, FALSE);
@@ -327,8 +328,7 @@ void WindowControls::ArrangeItems(const Control& group) {
   std::vector<int> widths(static_cast<std::size_t>(columns), 0);
   for (int i = 0; i < count; ++i) {
     const int width =
-        mark +
-        TextExtent(group.hwnd, font, WindowText(group.items[static_cast<std::size_t>(i)])).cx;
+        mark + TextExtent(font, WindowText(group.items[static_cast<std::size_t>(i)])).cx;
     int& column = widths[static_cast<std::size_t>(i / rows)];
     column = std::max(column, width);
   }
@@ -338,7 +338,7 @@ void WindowControls::ArrangeItems(const Control& group) {
     used += width;
   }
   const int spare = std::max(0, r.width - ScaleToDpi(10, dpi_) - used) / columns;
-  const int caption = TextExtent(group.hwnd, font, L"単").cy;
+  const int caption = TextExtent(font, L"単").cy;
   const int top = r.y + caption + ScaleToDpi(1, dpi_);
   const int cellHeight = (r.height - caption - ScaleToDpi(5, dpi_)) / rows;
   int left = r.x + ScaleToDpi(6, dpi_);

@@ -66,6 +66,7 @@ class WindowControls {
   void FitLabel(const Control& control);
   void ArrangeItems(const Control& group);
   void DrawBevels(HDC dc, HWND parent, POINT origin) const;
+  SIZE TextExtent(HFONT font, const std::wstring& text) const;
 
   HWND window_;
   const FormDescription& form_;
@@ -73,6 +74,7 @@ class WindowControls {
   int dpi_ = 96;
   std::unique_ptr<FontSet> fonts_;
   UniqueBrush background_;
+  UniqueDc measuring_;
   std::vector<Control> controls_;
   std::vector<const Control*> pages_;
   const Control* pageControl_ = nullptr;

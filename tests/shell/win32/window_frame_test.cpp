@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "in_process_probe.h"
 #include "pelorin_window_fixture.h"
-#include "system_menu_probe.h"
 #include "x_side.h"
 
 namespace pelorin::win32::testing {

@@ -1,14 +1,21 @@
-#include "system_menu_probe.h"
+#include "in_process_probe.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "in_process_probe_protocol.h"
 #include "pelorin_driver.h"
-#include "system_menu_probe_protocol.h"
 
 namespace pelorin::win32::testing {
 namespace {
+
+// The hook's answer to one request: what it sent under the request's tag.
+struct Answer {
+  ULONG_PTR tag;
+  std::optional<std::vector<BYTE>> data;
+};
 
 // The hook DLL lies beside this program.
 std::wstring HookPath() {
@@ -20,11 +27,10 @@ std::wstring HookPath() {
 LRESULT CALLBACK AnswerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    auto* answer = reinterpret_cast<std::optional<std::vector<UINT>>*>(
-        GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (data->dwData == kCommandsTag && answer != nullptr) {
-      const auto* first = static_cast<const UINT*>(data->lpData);
-      *answer = std::vector<UINT>(first, first + data->cbData / sizeof(UINT));
+    auto* answer = reinterpret_cast<Answer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (answer != nullptr && data->dwData == answer->tag) {
+      const auto* first = static_cast<const BYTE*>(data->lpData);
+      answer->data = std::vector<BYTE>(first, first + data->cbData);
     }
     return TRUE;
   }
@@ -32,11 +38,11 @@ LRESULT CALLBACK AnswerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 // A message-only window of this thread that takes the hook's answer.
-HWND MakeAnswerWindow(std::optional<std::vector<UINT>>& answer) {
+HWND MakeAnswerWindow(Answer& answer) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = AnswerProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"PelorinSystemMenuAnswer";
+  windowClass.lpszClassName = L"PelorinProbeAnswer";
   RegisterClassW(&windowClass);  // fails harmlessly when already registered
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                 nullptr, windowClass.hInstance, nullptr);
@@ -46,17 +52,18 @@ HWND MakeAnswerWindow(std::optional<std::vector<UINT>>& answer) {
   return window;
 }
 
-}  // namespace
-
-std::optional<std::vector<UINT>> SystemMenuCommands(HWND window) {
-  std::optional<std::vector<UINT>> answer;
+// Sends the request to the window with the hook on its thread and returns
+// what the hook answered.
+std::optional<std::vector<BYTE>> Ask(HWND window, const wchar_t* request, LPARAM argument,
+                                     ULONG_PTR tag) {
+  Answer answer{tag, std::nullopt};
   HMODULE hookDll = LoadLibraryW(HookPath().c_str());
   // Through void*: a FARPROC is any function until cast to what it is.
   const auto hook = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
       hookDll != nullptr ? GetProcAddress(hookDll, kHookProcedure) : nullptr));
   if (hook == nullptr) {
     ADD_FAILURE() << "cannot load " << Narrow(HookPath()) << ", error " << GetLastError();
-    return answer;
+    return answer.data;
   }
   HWND answerWindow = MakeAnswerWindow(answer);
   HHOOK installed =
@@ -66,8 +73,8 @@ std::optional<std::vector<UINT>> SystemMenuCommands(HWND window) {
   } else {
     // While it waits, this thread takes the answer the hook sends.
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, RegisterWindowMessageW(kProbeMessageName),
-                        reinterpret_cast<WPARAM>(answerWindow), 0, SMTO_NORMAL,
+    SendMessageTimeoutW(window, RegisterWindowMessageW(request),
+                        reinterpret_cast<WPARAM>(answerWindow), argument, SMTO_NORMAL,
                         static_cast<UINT>(kBound.count()), &ignored);
   }
   if (installed != nullptr) {
@@ -77,7 +84,40 @@ std::optional<std::vector<UINT>> SystemMenuCommands(HWND window) {
     DestroyWindow(answerWindow);
   }
   FreeLibrary(hookDll);
-  return answer;
+  return answer.data;
+}
+
+}  // namespace
+
+std::optional<std::vector<UINT>> SystemMenuCommands(HWND window) {
+  const std::optional<std::vector<BYTE>> data = Ask(window, kSystemMenuRequest, 0, kSystemMenuTag);
+  if (!data.has_value()) {
+    return std::nullopt;
+  }
+  std::vector<UINT> commands(data->size() / sizeof(UINT));
+  std::memcpy(commands.data(), data->data(), commands.size() * sizeof(UINT));
+  return commands;
+}
+
+std::optional<LOGFONTW> ControlFont(HWND window, int controlId) {
+  const std::optional<std::vector<BYTE>> data =
+      Ask(window, kControlFontRequest, controlId, kControlFontTag);
+  if (!data.has_value() || data->size() != sizeof(LOGFONTW)) {
+    return std::nullopt;
+  }
+  LOGFONTW font;
+  std::memcpy(&font, data->data(), sizeof font);
+  return font;
+}
+
+bool SetSeparatorsWithin(HWND window, wchar_t thousands, wchar_t decimal) {
+  const std::optional<std::vector<BYTE>> data =
+      Ask(window, kSeparatorsRequest, MAKELPARAM(thousands, decimal), kSeparatorsTag);
+  BOOL set = FALSE;
+  if (data.has_value() && data->size() == sizeof set) {
+    std::memcpy(&set, data->data(), sizeof set);
+  }
+  return set != FALSE;
 }
 
 }  // namespace pelorin::win32::testing

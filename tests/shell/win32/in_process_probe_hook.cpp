@@ -1,0 +1,91 @@
+// A hook that runs inside the probed program: on each of the probe's
+// requests it reads or changes what only that program can, there, and sends
+// the answer back.
+#include <windows.h>
+
+#include <vector>
+
+#include "in_process_probe_protocol.h"
+
+using namespace pelorin::win32::testing;
+
+namespace {
+
+void Answer(const CWPSTRUCT& request, ULONG_PTR tag, const void* data, std::size_t size) {
+  COPYDATASTRUCT copy{};
+  copy.dwData = tag;
+  copy.cbData = static_cast<DWORD>(size);
+  copy.lpData = const_cast<void*>(data);
+  SendMessageW(reinterpret_cast<HWND>(request.wParam), WM_COPYDATA,
+               reinterpret_cast<WPARAM>(request.hwnd), reinterpret_cast<LPARAM>(&copy));
+}
+
+void AnswerSystemMenu(const CWPSTRUCT& request) {
+  HMENU menu = GetSystemMenu(request.hwnd, FALSE);
+  std::vector<UINT> commands;
+  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+    commands.push_back(GetMenuItemID(menu, i));
+  }
+  Answer(request, kSystemMenuTag, commands.data(), commands.size() * sizeof(UINT));
+}
+
+HWND FindControl(HWND window, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        if (GetDlgCtrlID(child) != s->id) {
+          return TRUE;
+        }
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A font handle means something only in the program that made it.
+void AnswerControlFont(const CWPSTRUCT& request) {
+  HWND control = FindControl(request.hwnd, static_cast<int>(request.lParam));
+  const auto font = control != nullptr
+                        ? reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))
+                        : nullptr;
+  LOGFONTW description{};
+  if (font != nullptr && GetObjectW(font, sizeof description, &description) == sizeof description) {
+    Answer(request, kControlFontTag, &description, sizeof description);
+  } else {
+    Answer(request, kControlFontTag, nullptr, 0);
+  }
+}
+
+void SetSeparators(const CWPSTRUCT& request) {
+  const wchar_t thousands[] = {static_cast<wchar_t>(LOWORD(request.lParam)), L'\0'};
+  const wchar_t decimal[] = {static_cast<wchar_t>(HIWORD(request.lParam)), L'\0'};
+  const BOOL set = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands) &&
+                   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal);
+  Answer(request, kSeparatorsTag, &set, sizeof set);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    InProcessProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+  static const UINT systemMenu = RegisterWindowMessageW(kSystemMenuRequest);
+  static const UINT controlFont = RegisterWindowMessageW(kControlFontRequest);
+  static const UINT separators = RegisterWindowMessageW(kSeparatorsRequest);
+  const auto& request = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION) {
+    if (request.message == systemMenu) {
+      AnswerSystemMenu(request);
+    } else if (request.message == controlFont) {
+      AnswerControlFont(request);
+    } else if (request.message == separators) {
+      SetSeparators(request);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
