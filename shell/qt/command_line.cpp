@@ -48,28 +48,36 @@ const Texts& UserTexts() {
   return QLocale::system().language() == QLocale::Japanese ? kJapanese : kEnglish;
 }
 
+void Write(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 }  // namespace
 
-std::optional<int> AnswerInformationArgument(int argc, const char* const* argv, std::ostream& out) {
+std::optional<int> AnswerInformationArgument(int argc, const char* const* argv, std::FILE* out) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
-      out << UserTexts().usage;
+      Write(out, UserTexts().usage);
       return 0;
     }
     if (argument == "--version") {
-      out << UserTexts().version << PELORIN_VERSION << '\n';
+      Write(out, UserTexts().version);
+      Write(out, PELORIN_VERSION "\n");
       return 0;
     }
   }
   return std::nullopt;
 }
 
-std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::ostream& err) {
+std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::FILE* err) {
   if (argc <= 1) {
     return std::nullopt;
   }
-  err << UserTexts().unknownArgument << argv[1] << "\n\n" << UserTexts().usage;
+  Write(err, UserTexts().unknownArgument);
+  Write(err, argv[1]);
+  Write(err, "\n\n");
+  Write(err, UserTexts().usage);
   return kUsageError;
 }
 

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 
 #include "shell/qt/application_setup.h"
 #include "shell/qt/command_line.h"
@@ -7,12 +7,12 @@
 
 int main(int argc, char** argv) {
   // Answered before the application object exists, which would need a display.
-  if (const auto exitCode = pelorin::AnswerInformationArgument(argc, argv, std::cout)) {
+  if (const auto exitCode = pelorin::AnswerInformationArgument(argc, argv, stdout)) {
     return *exitCode;
   }
   pelorin::PreferX11Platform();
   pelorin::PelorinApplication application(argc, argv);
-  if (const auto exitCode = pelorin::RejectUnknownArguments(argc, argv, std::cerr)) {
+  if (const auto exitCode = pelorin::RejectUnknownArguments(argc, argv, stderr)) {
     return *exitCode;
   }
   pelorin::SetUpApplication(application);
