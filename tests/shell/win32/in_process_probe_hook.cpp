@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "find_descendant.h"
 #include "in_process_probe_protocol.h"
 
 using namespace pelorin::win32::testing;
@@ -29,28 +30,9 @@ void AnswerSystemMenu(const CWPSTRUCT& request) {
   Answer(request, kSystemMenuTag, commands.data(), commands.size() * sizeof(UINT));
 }
 
-HWND FindControl(HWND window, int id) {
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        if (GetDlgCtrlID(child) != s->id) {
-          return TRUE;
-        }
-        s->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // A font handle means something only in the program that made it.
 void AnswerControlFont(const CWPSTRUCT& request) {
-  HWND control = FindControl(request.hwnd, static_cast<int>(request.lParam));
+  HWND control = FindDescendant(request.hwnd, static_cast<int>(request.lParam));
   const auto font = control != nullptr
                         ? reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))
                         : nullptr;

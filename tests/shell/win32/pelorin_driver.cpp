@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "find_descendant.h"
+
 namespace pelorin::win32::testing {
 namespace {
 
@@ -164,23 +166,9 @@ bool PelorinProcess::Start() {
 }
 
 HWND PelorinProcess::Control(int id) const {
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      window_,
-      [](HWND child, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        if (GetDlgCtrlID(child) != s->id) {
-          return TRUE;
-        }
-        s->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  EXPECT_NE(search.found, nullptr) << "no control with ID " << id;
-  return search.found;
+  const HWND found = FindDescendant(window_, id);
+  EXPECT_NE(found, nullptr) << "no control with ID " << id;
+  return found;
 }
 
 std::string PelorinProcess::Text(int id) const {
