@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/qt/sized_label.h"
+#include "tests/shell/window_control_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -237,16 +238,9 @@ TEST_F(WindowTest, TradingUnitsStandInFourColumnsFilledDownwards) {
 }
 
 TEST_F(WindowTest, WindowHoldsEveryControlByName) {
-  const char* names[] = {
-      "Label20", "PageControl1", "TabSheet1",   "Label1",    "Label2",  "Label3",  "Label4",
-      "Label5",  "Bevel6",       "Label21",     "Label22",   "Label23", "Bevel7",  "Edit1",
-      "Edit2",   "Button1",      "RadioGroup1", "TabSheet2", "Label6",  "Label7",  "Label8",
-      "Label9",  "Label10",      "Label11",     "Label12",   "Label13", "Label14", "Label15",
-      "Label16", "Label17",      "Label18",     "Label19",   "Bevel1",  "Bevel2",  "Bevel3",
-      "Bevel4",  "Bevel5",       "Label24",     "Edit3",     "Edit4",   "Button2", "Label25"};
-  EXPECT_EQ(std::size(names), 42u);
-  for (const char* name : names) {
-    EXPECT_NE(form_->findChild<QWidget*>(name), nullptr) << name;
+  for (const std::string_view name : kWindowControlNames) {
+    EXPECT_NE(form_->findChild<QWidget*>(QLatin1StringView(name.data(), name.size())), nullptr)
+        << name;
   }
 }
 

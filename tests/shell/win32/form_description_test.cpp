@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/win32/control_ids.h"
+#include "tests/shell/window_control_names.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ const ControlDescription& Row(std::string_view name) {
 TEST(FormDescriptionTest, HoldsTheWindowAndEveryControlOfTheDescription) {
   EXPECT_EQ(kForm1.className, "TForm1");
   EXPECT_EQ(kForm1.caption, "Pelorin");
-  const std::set<std::string_view> want = {
-      "Label20", "PageControl1", "TabSheet1",   "Label1",    "Label2",  "Label3",  "Label4",
-      "Label5",  "Bevel6",       "Label21",     "Label22",   "Label23", "Bevel7",  "Edit1",
-      "Edit2",   "Button1",      "RadioGroup1", "TabSheet2", "Label6",  "Label7",  "Label8",
-      "Label9",  "Label10",      "Label11",     "Label12",   "Label13", "Label14", "Label15",
-      "Label16", "Label17",      "Label18",     "Label19",   "Bevel1",  "Bevel2",  "Bevel3",
-      "Bevel4",  "Bevel5",       "Label24",     "Edit3",     "Edit4",   "Button2", "Label25"};
+  const std::set<std::string_view> want(kWindowControlNames.begin(), kWindowControlNames.end());
   std::set<std::string_view> names;
   std::set<int> ids;
   for (const ControlDescription& d : kForm1.controls) {
