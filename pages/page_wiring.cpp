@@ -6,24 +6,26 @@
 namespace pelorin {
 
 void RunQuantityPage(PageControls& controls) {
-  const QuantityTexts texts = CalculateQuantity(
-      {controls.EntryText("Edit1"), controls.EntryText("Edit2"), controls.UnitIndex()},
-      controls.CurrentDisplayCharacters());
-  controls.SetLabelText("Label20", texts.status);
-  controls.SetLabelText("Label4", texts.tradableShares);
-  controls.SetLabelText("Label22", texts.remainingPower);
+  const QuantityOutcome outcome =
+      CalculateQuantity({controls.EntryText(Entry::kBuyingPower),
+                         controls.EntryText(Entry::kSharePrice), controls.UnitIndex()},
+                        controls.CurrentDisplayCharacters());
+  controls.ShowStatus(outcome.status);
+  controls.ShowResult(Result::kTradableShares, outcome.tradableShares);
+  controls.ShowResult(Result::kRemainingPower, outcome.remainingPower);
 }
 
 void RunProfitLossPage(PageControls& controls) {
-  const ProfitLossTexts texts = CalculateProfitLoss(
-      {controls.EntryText("Edit3"), controls.EntryText("Edit4"), controls.EntryText("Edit1"),
-       controls.EntryText("Edit2"), controls.UnitIndex()},
+  const ProfitLossOutcome outcome = CalculateProfitLoss(
+      {controls.EntryText(Entry::kTakeProfitPercent), controls.EntryText(Entry::kStopLossPercent),
+       controls.EntryText(Entry::kBuyingPower), controls.EntryText(Entry::kSharePrice),
+       controls.UnitIndex()},
       controls.CurrentDisplayCharacters());
-  controls.SetLabelText("Label20", texts.status);
-  controls.SetLabelText("Label10", texts.takeProfitPrice);
-  controls.SetLabelText("Label12", texts.stopLossPrice);
-  controls.SetLabelText("Label16", texts.profit);
-  controls.SetLabelText("Label18", texts.loss);
+  controls.ShowStatus(outcome.status);
+  controls.ShowResult(Result::kTakeProfitPrice, outcome.takeProfitPrice);
+  controls.ShowResult(Result::kStopLossPrice, outcome.stopLossPrice);
+  controls.ShowResult(Result::kProfit, outcome.profit);
+  controls.ShowResult(Result::kLoss, outcome.loss);
 }
 
 }  // namespace pelorin

@@ -77,12 +77,11 @@ void ComputeProfitLoss(ProfitLossValues& v) {
 
 // What a failed block leaves in the four results until the display step
 // writes over them.
-void ShowZeroText(ProfitLossTexts& texts) {
-  // Built as a string first: assigning the view trips a false -Wrestrict in GCC 12.
-  texts.takeProfitPrice = std::string(kZeroText);
-  texts.stopLossPrice = std::string(kZeroText);
-  texts.profit = std::string(kZeroText);
-  texts.loss = std::string(kZeroText);
+void ShowZeroTexts(ProfitLossOutcome& outcome) {
+  outcome.takeProfitPrice = ShowZeroText();
+  outcome.stopLossPrice = ShowZeroText();
+  outcome.profit = ShowZeroText();
+  outcome.loss = ShowZeroText();
 }
 
 // The message for percents out of range, or nothing. A stop-loss above 100 %
@@ -107,49 +106,49 @@ std::string_view PercentMessage(double takeProfit, double stopLoss) {
 // calculation left in them. The stop-loss price box shows "0" at exactly
 // 100 %, while the loss is still formatted there.
 void ShowResults(const ProfitLossValues& v, const DisplayCharacters& characters,
-                 ProfitLossTexts& texts) {
+                 ProfitLossOutcome& outcome) {
   const double takeProfit = v.takeProfitPercent;
   const double stopLoss = v.stopLossPercent;
   if (takeProfit > 0) {
-    texts.takeProfitPrice = FormatGrouped(v.takeProfitPrice, characters);
-    texts.profit = FormatGrouped(v.profit, characters);
+    outcome.takeProfitPrice = ShowGrouped(v.takeProfitPrice, characters);
+    outcome.profit = ShowGrouped(v.profit, characters);
   }
   if (stopLoss > 0 && stopLoss < 100) {
-    texts.stopLossPrice = FormatGrouped(v.stopLossPrice, characters);
+    outcome.stopLossPrice = ShowGrouped(v.stopLossPrice, characters);
   } else if (stopLoss == 100) {
-    texts.stopLossPrice = std::string(kZeroText);
+    outcome.stopLossPrice = ShowZeroText();
   }
   if (stopLoss > 0 && stopLoss <= 100) {
     // Negated so that an ordinary loss shows with a minus sign.
-    texts.loss = FormatGrouped(WrapNeg(v.loss), characters);
+    outcome.loss = ShowGrouped(WrapNeg(v.loss), characters);
   }
   if (const std::string_view message = PercentMessage(takeProfit, stopLoss); !message.empty()) {
-    texts.status = message;
+    outcome.status = message;
   }
 }
 
 }  // namespace
 
-ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries,
-                                    const DisplayCharacters& characters) {
-  ProfitLossTexts texts;
+ProfitLossOutcome CalculateProfitLoss(const ProfitLossEntries& entries,
+                                      const DisplayCharacters& characters) {
+  ProfitLossOutcome outcome;
   ProfitLossValues v;
   if (!RunGuarded([&] { ParsePercents(entries, v); })) {
-    texts.status = messages::kEnterPercents;
-    ShowZeroText(texts);
+    outcome.status = messages::kEnterPercents;
+    ShowZeroTexts(outcome);
   }
   if (!RunGuarded([&] { ParseQuantityEntries(entries, v); })) {
     // Replaces any message about the percents.
-    texts.status = messages::kEnterIntegers;
-    ShowZeroText(texts);
+    outcome.status = messages::kEnterIntegers;
+    ShowZeroTexts(outcome);
   }
   v.unit = TradingUnit(entries.unitIndex);
   if (!RunGuarded([&] { ComputeProfitLoss(v); })) {
     // No message of its own: a zero lot cost is reported only by empty results.
-    ShowZeroText(texts);
+    ShowZeroTexts(outcome);
   }
-  ShowResults(v, characters, texts);
-  return texts;
+  ShowResults(v, characters, outcome);
+  return outcome;
 }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/display_characters.h"
+#include "pages/shown_result.h"
 
 namespace pelorin {
 
@@ -17,23 +18,23 @@ struct ProfitLossEntries {
   int unitIndex = 0;
 };
 
-// The texts the page shows after a calculation: the status line, the
-// take-profit and stop-loss prices, the profit and the loss.
-struct ProfitLossTexts {
+// What the page shows after a calculation: the status line, the take-profit
+// and stop-loss prices, the profit and the loss.
+struct ProfitLossOutcome {
   std::string status;
-  std::string takeProfitPrice;
-  std::string stopLossPrice;
-  std::string profit;
-  std::string loss;
+  ShownResult takeProfitPrice;
+  ShownResult stopLossPrice;
+  ShownResult profit;
+  ShownResult loss;
 
-  friend bool operator==(const ProfitLossTexts&, const ProfitLossTexts&) = default;
+  friend bool operator==(const ProfitLossOutcome&, const ProfitLossOutcome&) = default;
 };
 
 // The prices at which to take profit and to cut the loss, and what the shares
 // the buying power buys in whole lots gain or lose at them, with results
 // grouped by the given display characters. Every outcome depends on the
 // arguments alone.
-ProfitLossTexts CalculateProfitLoss(const ProfitLossEntries& entries,
-                                    const DisplayCharacters& characters);
+ProfitLossOutcome CalculateProfitLoss(const ProfitLossEntries& entries,
+                                      const DisplayCharacters& characters);
 
 }  // namespace pelorin

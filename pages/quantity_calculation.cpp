@@ -42,29 +42,28 @@ std::string_view SignMessage(const QuantityValues& v) {
 
 }  // namespace
 
-QuantityTexts CalculateQuantity(const QuantityEntries& entries,
-                                const DisplayCharacters& characters) {
-  QuantityTexts texts;
+QuantityOutcome CalculateQuantity(const QuantityEntries& entries,
+                                  const DisplayCharacters& characters) {
+  QuantityOutcome outcome;
   QuantityValues v;
   if (!RunGuarded([&] {
         v.buyingPower = ParseInt64(entries.buyingPower);
         v.sharePrice = ParseInt32(entries.sharePrice);
       })) {
-    texts.status = messages::kEnterIntegers;
+    outcome.status = messages::kEnterIntegers;
   }
   v.unit = TradingUnit(entries.unitIndex);
   if (!RunGuarded([&] { ComputeWholeLots(v); })) {
-    // Built as a string first: assigning the view trips a false -Wrestrict in GCC 12.
-    texts.tradableShares = std::string(kZeroText);
+    outcome.tradableShares = ShowZeroText();
   }
-  texts.remainingPower = FormatGrouped(v.remainingPower, characters);
+  outcome.remainingPower = ShowGrouped(v.remainingPower, characters);
   if (const std::string_view message = SignMessage(v); !message.empty()) {
     // The share count stays as the failed arithmetic left it: empty, or "0".
-    texts.status = message;
-    return texts;
+    outcome.status = message;
+    return outcome;
   }
-  texts.tradableShares = FormatGrouped(v.tradableShares, characters);
-  return texts;
+  outcome.tradableShares = ShowGrouped(v.tradableShares, characters);
+  return outcome;
 }
 
 }  // namespace pelorin

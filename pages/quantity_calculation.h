@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/display_characters.h"
+#include "pages/shown_result.h"
 
 namespace pelorin {
 
@@ -14,20 +15,20 @@ struct QuantityEntries {
   int unitIndex = 0;
 };
 
-// The texts the page shows after a calculation: the status line, the
-// tradable shares and the remaining buying power.
-struct QuantityTexts {
+// What the page shows after a calculation: the status line, the tradable
+// shares and the remaining buying power.
+struct QuantityOutcome {
   std::string status;
-  std::string tradableShares;
-  std::string remainingPower;
+  ShownResult tradableShares;
+  ShownResult remainingPower;
 
-  friend bool operator==(const QuantityTexts&, const QuantityTexts&) = default;
+  friend bool operator==(const QuantityOutcome&, const QuantityOutcome&) = default;
 };
 
 // How many shares the buying power buys in whole lots, and what remains,
 // with results grouped by the given display characters. Every outcome depends
 // on the arguments alone.
-QuantityTexts CalculateQuantity(const QuantityEntries& entries,
-                                const DisplayCharacters& characters);
+QuantityOutcome CalculateQuantity(const QuantityEntries& entries,
+                                  const DisplayCharacters& characters);
 
 }  // namespace pelorin

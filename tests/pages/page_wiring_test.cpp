@@ -9,66 +9,65 @@
 namespace pelorin {
 namespace {
 
-// A window reduced to named texts: what the wiring reads and what it writes.
+// A window reduced to what the wiring reads and what it writes.
 class FakeControls : public PageControls {
  public:
-  std::map<std::string, std::string, std::less<>> texts;
+  std::map<Entry, std::string> entries;
   int unitIndex = 0;
   DisplayCharacters characters;
+  std::string status = "old";
+  std::map<Result, ShownResult> results;
 
-  std::string EntryText(std::string_view entryName) const override {
-    const auto found = texts.find(entryName);
-    return found == texts.end() ? std::string() : found->second;
+  std::string EntryText(Entry entry) const override {
+    const auto found = entries.find(entry);
+    return found == entries.end() ? std::string() : found->second;
   }
   int UnitIndex() const override { return unitIndex; }
-  void SetLabelText(std::string_view labelName, std::string_view text) override {
-    texts.insert_or_assign(std::string(labelName), std::string(text));
+  void ShowStatus(std::string_view message) override { status = message; }
+  void ShowResult(Result result, const ShownResult& shown) override {
+    results.insert_or_assign(result, shown);
   }
   DisplayCharacters CurrentDisplayCharacters() const override { return characters; }
 };
 
-using Texts = std::map<std::string, std::string, std::less<>>;
-
-TEST(PageWiringTest, QuantityPageReadsItsEntriesAndWritesItsResults) {
+TEST(PageWiringTest, QuantityPageReadsItsEntriesAndShowsItsResults) {
   FakeControls controls;
-  controls.texts = {{"Edit1", "1000000"}, {"Edit2", "1234"}, {"Edit3", "10"}, {"Label20", "old"}};
+  controls.entries = {{Entry::kBuyingPower, "1000000"},
+                      {Entry::kSharePrice, "1234"},
+                      {Entry::kTakeProfitPercent, "abc"}};
   controls.unitIndex = 4;
   controls.characters = {".", ','};
   RunQuantityPage(controls);
-  EXPECT_EQ(controls.texts, (Texts{{"Edit1", "1000000"},
-                                   {"Edit2", "1234"},
-                                   {"Edit3", "10"},
-                                   {"Label20", ""},
-                                   {"Label4", "800"},
-                                   {"Label22", "12.800"}}));
+  EXPECT_EQ(controls.status, "");
+  EXPECT_EQ(controls.results,
+            (std::map<Result, ShownResult>{{Result::kTradableShares, {"800", 800}},
+                                           {Result::kRemainingPower, {"12.800", 12800}}}));
 }
 
-TEST(PageWiringTest, ProfitLossPageReadsBothPagesAndWritesItsResults) {
+TEST(PageWiringTest, ProfitLossPageReadsBothPagesAndShowsItsResults) {
   FakeControls controls;
-  controls.texts = {
-      {"Edit1", "1000000"}, {"Edit2", "1234"}, {"Edit3", "10"}, {"Edit4", "5"}, {"Label4", "800"}};
+  controls.entries = {{Entry::kBuyingPower, "1000000"},
+                      {Entry::kSharePrice, "1234"},
+                      {Entry::kTakeProfitPercent, "10"},
+                      {Entry::kStopLossPercent, "5"}};
   controls.unitIndex = 4;
   RunProfitLossPage(controls);
-  EXPECT_EQ(controls.texts, (Texts{{"Edit1", "1000000"},
-                                   {"Edit2", "1234"},
-                                   {"Edit3", "10"},
-                                   {"Edit4", "5"},
-                                   {"Label4", "800"},
-                                   {"Label20", ""},
-                                   {"Label10", "1,357"},
-                                   {"Label12", "1,172"},
-                                   {"Label16", "98,400"},
-                                   {"Label18", "-49,600"}}));
+  EXPECT_EQ(controls.status, "");
+  EXPECT_EQ(controls.results,
+            (std::map<Result, ShownResult>{{Result::kTakeProfitPrice, {"1,357", 1357}},
+                                           {Result::kStopLossPrice, {"1,172", 1172}},
+                                           {Result::kProfit, {"98,400", 98400}},
+                                           {Result::kLoss, {"-49,600", -49600}}}));
 }
 
 TEST(PageWiringTest, AMessageReachesTheStatusLine) {
   FakeControls controls;
-  controls.texts = {{"Edit1", "-1050"}, {"Edit2", "100"}};
+  controls.entries = {{Entry::kBuyingPower, "-1050"}, {Entry::kSharePrice, "100"}};
   RunQuantityPage(controls);
-  EXPECT_EQ(controls.texts["Label20"], messages::kBuyingPowerNegative);
-  controls.texts["Edit3"] = "abc";
+  EXPECT_EQ(controls.status, messages::kBuyingPowerNegative);
+  controls.entries[Entry::kTakeProfitPercent] = "abc";
   RunProfitLossPage(controls);
-  EXPECT_EQ(controls.texts["Label20"], messages::kEnterPercents);
+  EXPECT_EQ(controls.status, messages::kEnterPercents);
 }
 
 }  // namespace

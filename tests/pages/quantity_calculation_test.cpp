@@ -2,38 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "pages/status_messages.h"
-#include "texts_printers.h"
+#include "shown_result_expectations.h"
+#include "tests/calculation_rows.h"
 
 namespace pelorin {
 namespace {
 
-namespace msg = messages;
-
-struct Case {
-  std::string_view name;
-  QuantityEntries entries;
-  QuantityTexts want;  // status, tradable shares, remaining buying power
-};
-
-void ExpectAll(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(CalculateQuantity(c.entries, DisplayCharacters{}), c.want);
+// Texts are compared in the test's grouping, "," and ".".
+TEST(CalculateQuantityTest, EveryRowOfTheTable) {
+  for (const rows::QuantityRow& row : rows::kQuantityRows) {
+    SCOPED_TRACE(row.name);
+    const QuantityOutcome outcome = CalculateQuantity(
+        {std::string(row.buyingPower), std::string(row.sharePrice), row.unitIndex},
+        DisplayCharacters{});
+    EXPECT_EQ(outcome.status, row.status);
+    ExpectShown(outcome.tradableShares, row.tradableShares);
+    ExpectShown(outcome.remainingPower, row.remainingPower);
   }
-}
-
-TEST(CalculateQuantityTest, WholeLotsAndRemainder) {
-  ExpectAll({
-      {"typical use, 100-share lots", {"1000000", "1234", 4}, {"", "800", "12,800"}},
-      {"exact fit leaves no remainder", {"100000", "1000", 4}, {"", "100", ""}},
-      {"no whole lot fits", {"500", "1000", 0}, {"", "", "500"}},
-      {"zero buying power", {"0", "1234", 4}, {"", "", ""}},
-      {"13-digit buying power", {"9999999999999", "1", 0}, {"", "9,999,999,999,999", ""}},
-      {"buying power beyond 32 bits", {"3000000000", "1234", 6}, {"", "2,431,000", "146,000"}},
-      {"hexadecimal entries", {"$3E8", "x64", 0}, {"", "10", ""}},
-      {"leading spaces", {"  1000", " 7", 1}, {"", "140", "20"}},
-  });
 }
 
 // The same entries give each locale's grouping, and nothing else changes it.
@@ -41,19 +26,19 @@ TEST(CalculateQuantityTest, GroupsWithTheGivenDisplayCharacters) {
   const struct {
     std::string_view name;
     DisplayCharacters characters;
-    QuantityTexts want;
+    std::string_view tradableShares, remainingPower;
   } cases[] = {
-      {"Japanese", DisplayCharactersFromLocale(",", "."), {"", "2,431,000", "146,000"}},
-      {"German", DisplayCharactersFromLocale(".", ","), {"", "2.431.000", "146.000"}},
-      {"no grouping", DisplayCharactersFromLocale("", "."), {"", "2431000", "146000"}},
+      {"Japanese", DisplayCharactersFromLocale(",", "."), "2,431,000", "146,000"},
+      {"German", DisplayCharactersFromLocale(".", ","), "2.431.000", "146.000"},
+      {"no grouping", DisplayCharactersFromLocale("", "."), "2431000", "146000"},
       // A narrow no-break space is three bytes: the one-byte rule falls back to ",".
-      {"multi-byte separator",
-       DisplayCharactersFromLocale("\u202F", ","),
-       {"", "2,431,000", "146,000"}},
+      {"multi-byte separator", DisplayCharactersFromLocale("\u202F", ","), "2,431,000", "146,000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CalculateQuantity({"3000000000", "1234", 6}, c.characters), c.want);
+    const QuantityOutcome outcome = CalculateQuantity({"3000000000", "1234", 6}, c.characters);
+    EXPECT_EQ(outcome.tradableShares.text, c.tradableShares);
+    EXPECT_EQ(outcome.remainingPower.text, c.remainingPower);
   }
 }
 
@@ -63,55 +48,11 @@ TEST(CalculateQuantityTest, EveryTradingUnit) {
                                         "12,800", "383,000", "1,000,000"};
   for (int index = 0; index < 7; ++index) {
     SCOPED_TRACE(index);
-    const QuantityTexts texts = CalculateQuantity({"1000000", "1234", index}, DisplayCharacters{});
-    EXPECT_EQ(texts.tradableShares, shares[index]);
-    EXPECT_EQ(texts.remainingPower, remaining[index]);
+    const QuantityOutcome outcome =
+        CalculateQuantity({"1000000", "1234", index}, DisplayCharacters{});
+    ExpectShown(outcome.tradableShares, shares[index]);
+    ExpectShown(outcome.remainingPower, remaining[index]);
   }
-}
-
-TEST(CalculateQuantityTest, NegativeEntriesAreReportedAndShowNoShareCount) {
-  ExpectAll({
-      {"negative buying power",
-       {"-1050", "100", 0},
-       {std::string(msg::kBuyingPowerNegative), "", "-50"}},
-      {"negative share price",
-       {"1050", "-100", 0},
-       {std::string(msg::kSharePriceNegative), "", "50"}},
-      {"both negative", {"-1050", "-100", 0}, {std::string(msg::kBothNegative), "", "-50"}},
-      {"negative buying power, zero price",
-       {"-5", "0", 0},
-       {std::string(msg::kBuyingPowerNegative), "0", ""}},
-      {"zero buying power, negative price",
-       {"0", "-5", 0},
-       {std::string(msg::kSharePriceNegative), "", ""}},
-  });
-}
-
-TEST(CalculateQuantityTest, EntriesThatAreNotIntegers) {
-  const std::string parse(msg::kEnterIntegers);
-  ExpectAll({
-      {"both empty", {"", "", 0}, {parse, "", ""}},
-      {"buying power not an integer", {"abc", "100", 0}, {parse, "", ""}},
-      {"share price not an integer", {"1000", "abc", 0}, {parse, "", ""}},
-      {"share price beyond 32 bits", {"1000", "2147483648", 0}, {parse, "", ""}},
-      {"thousands separators", {"1,000,000", "1234", 4}, {parse, "", ""}},
-      {"full-width digits", {"\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "1", 0}, {parse, "", ""}},
-      {"trailing space", {"1000 ", "1", 0}, {parse, "", ""}},
-      {"negative buying power replaces the parse message",
-       {"-1000", "abc", 0},
-       {std::string(msg::kBuyingPowerNegative), "0", ""}},
-  });
-}
-
-TEST(CalculateQuantityTest, ZeroLotCostShowsNoResult) {
-  ExpectAll({
-      {"zero share price", {"5000", "0", 3}, {"", "", ""}},
-      {"unit index past the table", {"1000", "10", 7}, {"", "", ""}},
-      {"negative unit index", {"1000", "10", -1}, {"", "", ""}},
-      {"unit index past the table, negative buying power",
-       {"-1000", "10", 7},
-       {std::string(msg::kBuyingPowerNegative), "0", ""}},
-  });
 }
 
 }  // namespace

@@ -35,22 +35,34 @@ DisplayCharacters CharactersFrom(std::string_view decimal, std::string_view grou
   return characters;
 }
 
-bool IsResultText(std::string_view text) {
-  return text == kZeroText || ReadGrouped(text).has_value();
+bool IsResultShown(const ShownResult& shown) {
+  if (shown.text.empty() || shown.text == kZeroText) {
+    return shown.number == (shown.text.empty() ? std::nullopt : std::optional<std::int64_t>(0));
+  }
+  return ReadGrouped(shown.text).has_value() && shown.number.has_value() &&
+         FormatGrouped(*shown.number, DisplayCharacters{}) == shown.text;
 }
 
-RecordingControls::RecordingControls(std::map<std::string, std::string, std::less<>> entries,
-                                     int unitIndex, DisplayCharacters characters)
+ShownResult WithCharacters(const ShownResult& shown, const DisplayCharacters& characters) {
+  return {WithCharacters(shown.text, characters), shown.number};
+}
+
+RecordingControls::RecordingControls(std::map<Entry, std::string> entries, int unitIndex,
+                                     DisplayCharacters characters)
     : entries_(std::move(entries)), unitIndex_(unitIndex), characters_(std::move(characters)) {}
 
-std::string RecordingControls::EntryText(std::string_view entryName) const {
-  const auto found = entries_.find(entryName);
+std::string RecordingControls::EntryText(Entry entry) const {
+  const auto found = entries_.find(entry);
   Require(found != entries_.end(), "the wiring reads only its page's entry fields");
   return found->second;
 }
 
-void RecordingControls::SetLabelText(std::string_view labelName, std::string_view text) {
-  labels_.emplace(std::string(labelName), std::string(text));
+void RecordingControls::ShowStatus(std::string_view message) {
+  writes_.push_back({std::nullopt, {std::string(message), std::nullopt}});
+}
+
+void RecordingControls::ShowResult(Result result, const ShownResult& shown) {
+  writes_.push_back({result, shown});
 }
 
 }  // namespace pelorin::fuzz

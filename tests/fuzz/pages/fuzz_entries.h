@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "numbers/display_characters.h"
 #include "pages/page_controls.h"
+#include "pages/shown_result.h"
 #include "tests/fuzz/property.h"
 
 namespace pelorin::fuzz {
@@ -28,9 +30,13 @@ int UnitIndexFrom(std::string_view field);
 // than one byte.
 DisplayCharacters CharactersFrom(std::string_view decimal, std::string_view grouping);
 
-// Whether a result text is one a page may show: empty, the zero text, or a
-// number by the display pattern with "," and ".".
-bool IsResultText(std::string_view text);
+// Whether a result is one a page may show with "," and ".": empty and
+// standing for no number, the zero text standing for 0, or a number by the
+// display pattern standing for the value it shows.
+bool IsResultShown(const ShownResult& shown);
+
+// The same result grouped by other display characters.
+ShownResult WithCharacters(const ShownResult& shown, const DisplayCharacters& characters);
 
 // Runs a calculation twice and gives its texts: both runs must give the same
 // texts, and neither may let an exception escape.
@@ -47,27 +53,34 @@ auto CalculateTwice(Calculate calculate) {
   }
 }
 
-// A window that is only its entry texts, the unit and the display
-// characters, and that records every label the wiring writes.
+// A window that is only its page's entry texts, the unit and the display
+// characters, and that records everything the wiring shows, in order.
 class RecordingControls : public PageControls {
  public:
-  using Texts = std::multimap<std::string, std::string, std::less<>>;
+  // What one write showed: the status line (no result) or a result.
+  struct Shown {
+    std::optional<Result> result;
+    ShownResult shown;
 
-  RecordingControls(std::map<std::string, std::string, std::less<>> entries, int unitIndex,
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
+  RecordingControls(std::map<Entry, std::string> entries, int unitIndex,
                     DisplayCharacters characters);
 
-  std::string EntryText(std::string_view entryName) const override;
+  std::string EntryText(Entry entry) const override;
   int UnitIndex() const override { return unitIndex_; }
-  void SetLabelText(std::string_view labelName, std::string_view text) override;
+  void ShowStatus(std::string_view message) override;
+  void ShowResult(Result result, const ShownResult& shown) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
-  const Texts& labels() const { return labels_; }
+  const std::vector<Shown>& writes() const { return writes_; }
 
  private:
-  std::map<std::string, std::string, std::less<>> entries_;
+  std::map<Entry, std::string> entries_;
   int unitIndex_;
   DisplayCharacters characters_;
-  Texts labels_;
+  std::vector<Shown> writes_;
 };
 
 }  // namespace pelorin::fuzz

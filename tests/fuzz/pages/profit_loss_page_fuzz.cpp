@@ -4,10 +4,9 @@
 // fuzz_entries.h). Properties:
 // - no exception escapes, and the same entries give the same texts;
 // - the status is empty or one of the page's own messages;
-// - each result is empty, "0" or a grouped number, and other display
-//   characters change nothing but the separators;
-// - the wiring reads both pages' entries and shows exactly these texts in
-//   the page's five labels.
+// - each result is empty, "0" or a grouped number, stands for the number it
+//   shows, and other display characters change nothing but the separators;
+// - the wiring reads both pages' entries and shows exactly this outcome.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -33,7 +32,8 @@ bool IsProfitLossStatus(std::string_view status) {
   return status.empty() || std::find(kMessages.begin(), kMessages.end(), status) != kMessages.end();
 }
 
-ProfitLossTexts WithCharacters(const ProfitLossTexts& plain, const DisplayCharacters& characters) {
+ProfitLossOutcome WithCharacters(const ProfitLossOutcome& plain,
+                                 const DisplayCharacters& characters) {
   return {plain.status, fuzz::WithCharacters(plain.takeProfitPrice, characters),
           fuzz::WithCharacters(plain.stopLossPrice, characters),
           fuzz::WithCharacters(plain.profit, characters),
@@ -41,19 +41,20 @@ ProfitLossTexts WithCharacters(const ProfitLossTexts& plain, const DisplayCharac
 }
 
 void CheckWiring(const ProfitLossEntries& entries, const DisplayCharacters& characters,
-                 const ProfitLossTexts& shown) {
-  RecordingControls controls({{"Edit1", entries.buyingPower},
-                              {"Edit2", entries.sharePrice},
-                              {"Edit3", entries.takeProfitPercent},
-                              {"Edit4", entries.stopLossPercent}},
+                 const ProfitLossOutcome& shown) {
+  RecordingControls controls({{Entry::kBuyingPower, entries.buyingPower},
+                              {Entry::kSharePrice, entries.sharePrice},
+                              {Entry::kTakeProfitPercent, entries.takeProfitPercent},
+                              {Entry::kStopLossPercent, entries.stopLossPercent}},
                              entries.unitIndex, characters);
   RunProfitLossPage(controls);
-  Require(controls.labels() == RecordingControls::Texts{{"Label20", shown.status},
-                                                        {"Label10", shown.takeProfitPrice},
-                                                        {"Label12", shown.stopLossPrice},
-                                                        {"Label16", shown.profit},
-                                                        {"Label18", shown.loss}},
-          "the wiring shows the calculation's texts in the profit-and-loss page's labels");
+  using Shown = RecordingControls::Shown;
+  Require(controls.writes() == std::vector<Shown>{{std::nullopt, {shown.status, std::nullopt}},
+                                                  {Result::kTakeProfitPrice, shown.takeProfitPrice},
+                                                  {Result::kStopLossPrice, shown.stopLossPrice},
+                                                  {Result::kProfit, shown.profit},
+                                                  {Result::kLoss, shown.loss}},
+          "the wiring shows the calculation's outcome on the profit-and-loss page, status first");
 }
 
 }  // namespace
@@ -67,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   UnitIndexFrom(fields[4])};
   const DisplayCharacters characters = CharactersFrom(fields[5], fields[6]);
 
-  const ProfitLossTexts plain = CalculateTwice([&] { return CalculateProfitLoss(entries, {}); });
-  const ProfitLossTexts shown =
+  const ProfitLossOutcome plain = CalculateTwice([&] { return CalculateProfitLoss(entries, {}); });
+  const ProfitLossOutcome shown =
       CalculateTwice([&] { return CalculateProfitLoss(entries, characters); });
   Require(IsProfitLossStatus(plain.status), "the status is empty or one of the page's messages");
-  Require(IsResultText(plain.takeProfitPrice) && IsResultText(plain.stopLossPrice) &&
-              IsResultText(plain.profit) && IsResultText(plain.loss),
-          "each result is empty, \"0\" or a grouped number");
+  Require(IsResultShown(plain.takeProfitPrice) && IsResultShown(plain.stopLossPrice) &&
+              IsResultShown(plain.profit) && IsResultShown(plain.loss),
+          "each result is empty, \"0\" or a grouped number, and stands for what it shows");
   Require(shown == WithCharacters(plain, characters),
           "the display characters change only the separators");
   CheckWiring(entries, characters, shown);

@@ -3,12 +3,12 @@
 // grouping text (see fuzz_entries.h). Properties:
 // - no exception escapes, and the same entries give the same texts;
 // - the status is empty or one of the page's own messages;
-// - each result is empty, "0" or a grouped number, and other display
-//   characters change nothing but the separators;
+// - each result is empty, "0" or a grouped number, stands for the number it
+//   shows, and other display characters change nothing but the separators;
 // - with both entries read and neither negative, the shares come in whole
 //   lots and, with the remainder, make up the buying power, less than one
 //   lot remaining;
-// - the wiring shows exactly these texts in the page's three labels.
+// - the wiring reads only the page's entries and shows exactly this outcome.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -36,15 +36,15 @@ bool IsQuantityStatus(std::string_view status) {
 }
 
 // Only where the results are exact (below 10^18) and a lot costs something.
-void CheckWholeLots(const QuantityEntries& entries, const QuantityTexts& plain) {
+void CheckWholeLots(const QuantityEntries& entries, const QuantityOutcome& plain) {
   if (!plain.status.empty()) {
     return;  // an entry is not an integer, or is negative
   }
   const auto power = static_cast<std::uint64_t>(ParseInt64(entries.buyingPower));
   const auto price = static_cast<std::uint64_t>(ParseInt32(entries.sharePrice));
   const auto unit = static_cast<std::uint64_t>(TradingUnit(entries.unitIndex));
-  const auto shares = ReadGrouped(plain.tradableShares);
-  const auto rest = ReadGrouped(plain.remainingPower);
+  const auto shares = ReadGrouped(plain.tradableShares.text);
+  const auto rest = ReadGrouped(plain.remainingPower.text);
   Require(shares && rest, "with no message both results are grouped numbers");
   if (price * unit == 0 || shares->scientific || rest->scientific) {
     return;
@@ -57,15 +57,16 @@ void CheckWholeLots(const QuantityEntries& entries, const QuantityTexts& plain) 
 }
 
 void CheckWiring(const QuantityEntries& entries, const DisplayCharacters& characters,
-                 const QuantityTexts& shown) {
+                 const QuantityOutcome& shown) {
   RecordingControls controls(
-      {{"Edit1", entries.buyingPower}, {"Edit2", entries.sharePrice}, {"Edit3", ""}, {"Edit4", ""}},
+      {{Entry::kBuyingPower, entries.buyingPower}, {Entry::kSharePrice, entries.sharePrice}},
       entries.unitIndex, characters);
   RunQuantityPage(controls);
-  Require(controls.labels() == RecordingControls::Texts{{"Label20", shown.status},
-                                                        {"Label4", shown.tradableShares},
-                                                        {"Label22", shown.remainingPower}},
-          "the wiring shows the calculation's texts in the quantity page's labels");
+  using Shown = RecordingControls::Shown;
+  Require(controls.writes() == std::vector<Shown>{{std::nullopt, {shown.status, std::nullopt}},
+                                                  {Result::kTradableShares, shown.tradableShares},
+                                                  {Result::kRemainingPower, shown.remainingPower}},
+          "the wiring shows the calculation's outcome on the quantity page, status first");
 }
 
 }  // namespace
@@ -78,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QuantityEntries entries{fields[0], fields[1], UnitIndexFrom(fields[2])};
   const DisplayCharacters characters = CharactersFrom(fields[3], fields[4]);
 
-  const QuantityTexts plain = CalculateTwice([&] { return CalculateQuantity(entries, {}); });
-  const QuantityTexts shown =
+  const QuantityOutcome plain = CalculateTwice([&] { return CalculateQuantity(entries, {}); });
+  const QuantityOutcome shown =
       CalculateTwice([&] { return CalculateQuantity(entries, characters); });
   Require(IsQuantityStatus(plain.status), "the status is empty or one of the page's messages");
-  Require(IsResultText(plain.tradableShares) && IsResultText(plain.remainingPower),
-          "each result is empty, \"0\" or a grouped number");
-  Require(shown == QuantityTexts{plain.status, WithCharacters(plain.tradableShares, characters),
-                                 WithCharacters(plain.remainingPower, characters)},
+  Require(IsResultShown(plain.tradableShares) && IsResultShown(plain.remainingPower),
+          "each result is empty, \"0\" or a grouped number, and stands for what it shows");
+  Require(shown == QuantityOutcome{plain.status, WithCharacters(plain.tradableShares, characters),
+                                   WithCharacters(plain.remainingPower, characters)},
           "the display characters change only the separators");
   CheckWholeLots(entries, plain);
   CheckWiring(entries, characters, shown);

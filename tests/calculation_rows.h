@@ -1,0 +1,160 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/status_messages.h"
+
+// The calculations' outcomes, one row per case, shared by the pages' own
+// tests and by the tests that drive each window: the same entries must give
+// the same texts whether the calculation is called or typed.
+namespace pelorin::rows {
+
+namespace msg = messages;
+
+struct QuantityRow {
+  std::string_view name;
+  std::string_view buyingPower, sharePrice;
+  int unitIndex;
+  std::string_view status, tradableShares, remainingPower;
+};
+
+struct ProfitLossRow {
+  std::string_view name;
+  std::string_view takeProfitPercent, stopLossPercent, buyingPower, sharePrice;
+  int unitIndex;
+  std::string_view status, takeProfitPrice, stopLossPrice, profit, loss;
+};
+
+inline constexpr QuantityRow kQuantityRows[] = {
+    // Whole lots and what remains.
+    {"typical use, 100-share lots", "1000000", "1234", 4, "", "800", "12,800"},
+    {"exact fit leaves no remainder", "100000", "1000", 4, "", "100", ""},
+    {"no whole lot fits", "500", "1000", 0, "", "", "500"},
+    {"zero buying power", "0", "1234", 4, "", "", ""},
+    {"13-digit buying power", "9999999999999", "1", 0, "", "9,999,999,999,999", ""},
+    {"buying power beyond 32 bits", "3000000000", "1234", 6, "", "2,431,000", "146,000"},
+    {"hexadecimal entries", "$3E8", "x64", 0, "", "10", ""},
+    {"leading spaces", "  1000", " 7", 1, "", "140", "20"},
+    // Negative entries are reported and show no share count.
+    {"negative buying power", "-1050", "100", 0, msg::kBuyingPowerNegative, "", "-50"},
+    {"negative share price", "1050", "-100", 0, msg::kSharePriceNegative, "", "50"},
+    {"both negative", "-1050", "-100", 0, msg::kBothNegative, "", "-50"},
+    {"negative buying power, zero price", "-5", "0", 0, msg::kBuyingPowerNegative, "0", ""},
+    {"zero buying power, negative price", "0", "-5", 0, msg::kSharePriceNegative, "", ""},
+    // Entries that are not integers.
+    {"both empty", "", "", 0, msg::kEnterIntegers, "", ""},
+    {"buying power not an integer", "abc", "100", 0, msg::kEnterIntegers, "", ""},
+    {"share price not an integer", "1000", "abc", 0, msg::kEnterIntegers, "", ""},
+    {"share price beyond 32 bits", "1000", "2147483648", 0, msg::kEnterIntegers, "", ""},
+    {"thousands separators", "1,000,000", "1234", 4, msg::kEnterIntegers, "", ""},
+    {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "1", 0, msg::kEnterIntegers, "",
+     ""},
+    {"trailing space", "1000 ", "1", 0, msg::kEnterIntegers, "", ""},
+    {"negative buying power replaces the parse message", "-1000", "abc", 0,
+     msg::kBuyingPowerNegative, "0", ""},
+    // A zero lot cost shows no result.
+    {"zero share price", "5000", "0", 3, "", "", ""},
+    {"unit index past the table", "1000", "10", 7, "", "", ""},
+    {"no unit chosen", "1000", "10", -1, "", "", ""},
+    {"unit index past the table, negative buying power", "-1000", "10", 7,
+     msg::kBuyingPowerNegative, "0", ""},
+};
+
+// Most rows buy with 1,000,000 yen at 1,234 yen a share in 100-share lots:
+// 8 lots, 800 shares.
+inline constexpr ProfitLossRow kProfitLossRows[] = {
+    // The worked examples.
+    {"typical use", "10", "5", "1000000", "1234", 4, "", "1,357", "1,172", "98,400", "-49,600"},
+    // Exactly 0.01 would make both prices ties, 4.5 and 1.5, and round them to 4 and 2.
+    {"one-percent factor breaks the ties", "50", "50", "1000", "3", 0, "", "5", "1", "666", "-666"},
+    {"stop-loss at 100 %", "10", "100", "1000000", "1234", 4, "", "1,357", "0", "98,400",
+     "-987,200"},
+    // The outcome for each range of the percents.
+    {"P < 0, L < 0", "-10", "-5", "1000000", "1234", 4, msg::kPercentsNegative, "", "", "", ""},
+    {"P < 0, L = 0", "-1", "0", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "", "", ""},
+    {"P < 0, 0 < L < 100", "-10", "5", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "1,172",
+     "", "-49,600"},
+    {"P < 0, L = 100", "-10", "100", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "0", "",
+     "-987,200"},
+    {"P < 0, L > 100", "-10", "101", "1000000", "1234", 4, msg::kStopLossOver100, "", "", "", ""},
+    {"P = 0, L < 0", "0", "-1", "1000000", "1234", 4, msg::kStopLossNegative, "", "", "", ""},
+    {"P = 0, L = 0", "0", "0", "1000000", "1234", 4, "", "", "", "", ""},
+    {"P = 0, 0 < L < 100", "0", "1", "1000000", "1234", 4, "", "", "1,222", "", "-9,600"},
+    {"P = 0, L = 100", "0", "100", "1000000", "1234", 4, "", "", "0", "", "-987,200"},
+    {"P = 0, L > 100", "0", "101", "1000000", "1234", 4, msg::kStopLossOver100, "", "", "", ""},
+    {"P > 0, L < 0", "10", "-5", "1000000", "1234", 4, msg::kStopLossNegative, "1,357", "",
+     "98,400", ""},
+    {"P > 0, L = 0", "10", "0", "1000000", "1234", 4, "", "1,357", "", "98,400", ""},
+    {"P > 0, 0 < L < 100", "10", "99", "1000000", "1234", 4, "", "1,357", "12", "98,400",
+     "-977,600"},
+    {"P > 0, L = 100", "1", "100", "1000000", "1234", 4, "", "1,246", "0", "9,600", "-987,200"},
+    {"P > 0, L > 100", "10", "101", "1000000", "1234", 4, msg::kStopLossOver100, "1,357", "",
+     "98,400", ""},
+    // Prices round with the stored one percent. Exactly 0.01 gives
+    // 100,098,953,954.46; the stored factor gives 954.51.
+    {"largest take-profit percent, no whole lot", "99999", "5", "1000000", "99999954", 4, "",
+     "100,098,953,955", "94,999,956", "", ""},
+    {"largest take-profit percent, 21 shares", "99999", "5", "2147483647", "99999954", 0, "",
+     "100,098,953,955", "94,999,956", "2,099,978,034,021", "-104,999,958"},
+    // Rounded to double precision the product would be the tie ...186.5 and go to even.
+    {"extended precision keeps the excess", "43544", "5", "2147483647", "89787442", 0, "",
+     "39,186,831,187", "85,298,070", "899,232,006,135", "-103,255,556"},
+    // The shares come from the quantity page's entries.
+    {"no whole lot fits", "10", "5", "100000", "1234", 4, "", "1,357", "1,172", "", ""},
+    {"1000-share lots", "10", "5", "1000000", "100", 6, "", "110", "95", "100,000", "-50,000"},
+    // Lot count -8 by truncation toward zero, so -800 shares.
+    {"negative buying power is not reported", "10", "5", "-1000000", "1234", 4, "", "1,357",
+     "1,172", "-98,400", "49,600"},
+    {"negative share price is not reported", "10", "5", "1000000", "-1234", 4, "", "-1,357",
+     "-1,172", "98,400", "-49,600"},
+    // 2^31 lots of one share wrap to -2^31 shares in 32 bits.
+    {"share count wraps at 32 bits", "50", "50", "-2147483648", "-1", 0, "", "-2", "",
+     "2,147,483,648", "-2,147,483,648"},
+    {"hexadecimal and space-led entries", " $A", "x5", "$F4240", " 1234", 4, "", "1,357", "1,172",
+     "98,400", "-49,600"},
+    // Percents that are not integers. After a failed stop-loss percent the
+    // take-profit percent, parsed before it, is kept.
+    {"take-profit percent empty", "", "5", "1000000", "1234", 4, msg::kEnterPercents, "0", "0", "0",
+     "0"},
+    {"take-profit percent with a decimal point", "10.5", "5", "1000000", "1234", 4,
+     msg::kEnterPercents, "0", "0", "0", "0"},
+    {"take-profit percent beyond 32 bits", "2147483648", "5", "1000000", "1234", 4,
+     msg::kEnterPercents, "0", "0", "0", "0"},
+    {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90", "5", "1000000", "1234", 4,
+     msg::kEnterPercents, "0", "0", "0", "0"},
+    {"stop-loss percent empty", "10", "", "1000000", "1234", 4, msg::kEnterPercents, "1,357", "0",
+     "98,400", "0"},
+    {"stop-loss percent not an integer", "10", "abc", "1000000", "1234", 4, msg::kEnterPercents,
+     "1,357", "0", "98,400", "0"},
+    {"negative take-profit, stop-loss not an integer", "-10", "abc", "1000000", "1234", 4,
+     msg::kTakeProfitNegative, "0", "0", "0", "0"},
+    // Quantity entries that are not 32-bit integers.
+    {"buying power not an integer", "10", "5", "abc", "1234", 4, msg::kEnterIntegers, "", "", "",
+     ""},
+    {"share price not an integer", "10", "5", "1000000", "abc", 4, msg::kEnterIntegers, "", "", "",
+     ""},
+    {"buying power beyond 32 bits", "10", "5", "3000000000", "1234", 4, msg::kEnterIntegers, "", "",
+     "", ""},
+    {"stop-loss at 100 %, buying power not an integer", "10", "100", "abc", "1234", 4,
+     msg::kEnterIntegers, "", "0", "", ""},
+    {"both percents zero, buying power not an integer", "0", "0", "abc", "1234", 4,
+     msg::kEnterIntegers, "0", "0", "0", "0"},
+    {"negative take-profit replaces the message", "-10", "5", "abc", "1234", 4,
+     msg::kTakeProfitNegative, "0", "", "0", ""},
+    {"stop-loss over 100 % replaces the message", "10", "101", "1000000", "", 4,
+     msg::kStopLossOver100, "", "0", "", "0"},
+    {"both blocks fail, the later message wins", "abc", "5", "abc", "1234", 4, msg::kEnterIntegers,
+     "0", "0", "0", "0"},
+    {"stop-loss and share price fail", "10", "abc", "1000000", "abc", 4, msg::kEnterIntegers, "",
+     "0", "", "0"},
+    // A zero lot cost shows no result.
+    {"zero share price", "10", "5", "1000000", "0", 4, "", "", "", "", ""},
+    {"zero share price, both percents zero", "0", "0", "1000000", "0", 4, "", "0", "0", "0", "0"},
+    {"zero share price, stop-loss at 100 %", "10", "100", "1000000", "0", 4, "", "", "0", "", ""},
+    {"zero share price, both percents negative", "-10", "-5", "1000000", "0", 4,
+     msg::kPercentsNegative, "0", "0", "0", "0"},
+    {"unit index past the table", "10", "5", "1000000", "1234", 7, "", "", "", "", ""},
+    {"no unit chosen", "0", "0", "1000000", "1234", -1, "", "0", "0", "0", "0"},
+};
+
+}  // namespace pelorin::rows

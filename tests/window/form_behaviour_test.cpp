@@ -1,0 +1,148 @@
+#include "window/form_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_toolkit_window.h"
+#include "pages/status_messages.h"
+
+namespace pelorin {
+namespace {
+
+class FormBehaviourTest : public testing::Test {
+ protected:
+  FormBehaviourTest() { window_.behaviour = &behaviour_; }
+
+  void Enter(ControlIndex entry, std::string text) { window_.entries[entry] = std::move(text); }
+  bool Press(Key key, Modifiers modifiers = {}) { return behaviour_.KeyPressed(key, modifiers); }
+  std::string Shown(Result result) const { return window_.Text(form::ControlsOf(result).label); }
+  std::string_view FocusedName() const { return Describe(window_.focused).name; }
+
+  EscapedErrors errors_;
+  FakeToolkitWindow window_;
+  FormBehaviour behaviour_{window_, errors_};
+};
+
+// State: the worked example's entries. Action: Enter on each page, with and
+// without modifiers. Expected: the showing page's button, and nothing with
+// a modifier held.
+TEST_F(FormBehaviourTest, EnterClicksTheShowingPagesButtonOnly) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  Enter(form::ControlOf(Entry::kTakeProfitPercent), "10");
+  Enter(form::ControlOf(Entry::kStopLossPercent), "5");
+  window_.checkedItem = 4;
+  for (const Modifiers held :
+       {Modifiers{.shift = true}, Modifiers{.ctrl = true}, Modifiers{.alt = true}}) {
+    EXPECT_TRUE(Press(Key::kEnter, held));
+  }
+  EXPECT_TRUE(window_.clicks.empty());
+  EXPECT_TRUE(Press(Key::kEnter));
+  EXPECT_EQ(window_.clicks, std::vector<std::string>{"Button1"});
+  EXPECT_EQ(Shown(Result::kTradableShares), "800");
+  EXPECT_EQ(Shown(Result::kTakeProfitPrice), "");
+  window_.showingPage = 1;
+  EXPECT_TRUE(Press(Key::kEnter));
+  EXPECT_EQ(window_.clicks, (std::vector<std::string>{"Button1", "Button2"}));
+  EXPECT_EQ(Shown(Result::kTakeProfitPrice), "1,357");
+  EXPECT_EQ(Shown(Result::kLoss), "-49,600");
+}
+
+TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "-1050");
+  Enter(form::ControlOf(Entry::kSharePrice), "100");
+  behaviour_.Button1Click();
+  EXPECT_EQ(window_.Text(form::kStatusLine), messages::kBuyingPowerNegative);
+  const auto& remaining = window_.labels[form::ControlsOf(Result::kRemainingPower).label];
+  EXPECT_EQ(remaining.text, "-50");
+  EXPECT_EQ(remaining.number, -50);
+  EXPECT_EQ(window_.labels[form::ControlsOf(Result::kTradableShares).label].number, std::nullopt);
+}
+
+// Ctrl+Tab shows the other page; the focus follows into it only from inside
+// the page left, and stays on the page tabs.
+TEST_F(FormBehaviourTest, PageSwitchMovesTheFocusOnlyFromInsideThePage) {
+  struct Case {
+    const char* name;
+    ControlIndex focusedBefore;
+    int step;
+    ControlIndex focusedAfter;
+  };
+  const Case cases[] = {
+      {"from Edit1", form::ControlOf(Entry::kBuyingPower), 1,
+       form::ControlOf(Entry::kTakeProfitPercent)},
+      {"from the unit group, backwards", form::kUnitGroup, -1,
+       form::ControlOf(Entry::kTakeProfitPercent)},
+      {"from the page tabs", form::kPages, 1, form::kPages},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.showingPage = 0;
+    window_.focused = c.focusedBefore;
+    EXPECT_TRUE(Press(Key::kTab, {.shift = c.step < 0, .ctrl = true}));
+    EXPECT_EQ(window_.showingPage, 1);
+    EXPECT_EQ(window_.focused, c.focusedAfter);
+  }
+  window_.focused = form::ControlOf(Entry::kStopLossPercent);
+  EXPECT_TRUE(Press(Key::kTab, {.ctrl = true}));
+  EXPECT_EQ(window_.showingPage, 0);
+  EXPECT_EQ(FocusedName(), "Edit1");
+  EXPECT_TRUE(window_.clicks.empty()) << "a page change calculates nothing";
+}
+
+TEST_F(FormBehaviourTest, TabGoesRoundTheShowingPagesStops) {
+  std::vector<std::string_view> visited;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(Press(Key::kTab));
+    visited.push_back(FocusedName());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string_view>{"Edit1", "Edit2", "Button1", "RadioGroup1",
+                                                    "PageControl1", "Edit1"}));
+  window_.showingPage = 1;
+  window_.focused = form::kPages;
+  EXPECT_TRUE(Press(Key::kTab, {.shift = true}));
+  EXPECT_EQ(FocusedName(), "Button2");
+}
+
+// The arrow keys go round the units; each new unit recalculates once, and a
+// unit chosen again recalculates nothing.
+TEST_F(FormBehaviourTest, ArrowKeysGoRoundTheUnitsAndRecalculate) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  window_.focused = form::kUnitGroup;
+  EXPECT_TRUE(Press(Key::kLeft));
+  EXPECT_EQ(window_.checkedItem, 6);
+  EXPECT_EQ(Shown(Result::kRemainingPower), "1,000,000");
+  EXPECT_TRUE(Press(Key::kDown));
+  EXPECT_EQ(window_.checkedItem, 0);
+  EXPECT_EQ(Shown(Result::kTradableShares), "810");
+  window_.labels.clear();
+  behaviour_.UnitChecked(0);
+  EXPECT_TRUE(window_.labels.empty()) << "the same unit again recalculated";
+  window_.focused = form::ControlOf(Entry::kBuyingPower);
+  EXPECT_FALSE(Press(Key::kRight)) << "an entry's own key";
+}
+
+TEST_F(FormBehaviourTest, TranslucencyFollowsActivationAndWaitsWhileMinimised) {
+  behaviour_.FormDeactivate();
+  behaviour_.FormActivate();
+  behaviour_.WindowMinimised();
+  behaviour_.FormDeactivate();
+  EXPECT_EQ(window_.opacities,
+            (std::vector<Opacity>{{true, 255}, {true, kInactiveAlpha}, {false, kInactiveAlpha}}));
+  behaviour_.WindowRestored();
+  EXPECT_EQ(window_.opacities.back(), (Opacity{true, kInactiveAlpha}));
+}
+
+// An error escaping a handler or a key's rule is kept for its box, never
+// thrown into the toolkit's dispatch.
+TEST_F(FormBehaviourTest, EscapingErrorsAreKeptForTheirBox) {
+  window_.entriesFail = true;
+  EXPECT_NO_THROW(behaviour_.Button2Click());
+  EXPECT_NO_THROW(Press(Key::kEnter));
+  EXPECT_EQ(errors_.TakeNext(), "Entry unreadable.");
+  EXPECT_EQ(errors_.TakeNext(), "Entry unreadable.");
+  EXPECT_EQ(errors_.TakeNext(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pelorin

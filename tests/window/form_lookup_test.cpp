@@ -1,0 +1,67 @@
+#include "window/form_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "window/form_roles.h"
+
+namespace pelorin {
+namespace {
+
+std::vector<std::string_view> Names(const std::vector<ControlIndex>& controls) {
+  std::vector<std::string_view> names;
+  for (const ControlIndex control : controls) {
+    names.push_back(Describe(control).name);
+  }
+  return names;
+}
+
+using Names_ = std::vector<std::string_view>;
+
+TEST(FormLookupTest, EachPageHasItsTabStopsAfterThePageTabs) {
+  EXPECT_EQ(Names(TabStops(0)),
+            (Names_{"PageControl1", "Edit1", "Edit2", "Button1", "RadioGroup1"}));
+  EXPECT_EQ(Names(TabStops(1)), (Names_{"PageControl1", "Edit3", "Edit4", "Button2"}));
+  EXPECT_EQ(Describe(FirstTabStopOf(0)).name, "Edit1");
+  EXPECT_EQ(Describe(FirstTabStopOf(1)).name, "Edit3");
+}
+
+TEST(FormLookupTest, TabStopsGoRoundTheEnds) {
+  struct Case {
+    std::string_view from;
+    int step;
+    int page;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"PageControl1", 1, 0, "Edit1"},        {"RadioGroup1", 1, 0, "PageControl1"},
+      {"PageControl1", -1, 0, "RadioGroup1"}, {"Button2", 1, 1, "PageControl1"},
+      {"Edit3", -1, 1, "PageControl1"},       {"Label4", 1, 0, "PageControl1"},
+      {"Label4", -1, 1, "Button2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " " << c.step);
+    EXPECT_EQ(Describe(NextTabStop(FindControl(c.from), c.step, c.page)).name, c.want);
+  }
+  EXPECT_EQ(Describe(NextTabStop(kNoControl, 1, 0)).name, "PageControl1");
+}
+
+TEST(FormLookupTest, PagesDefaultButtonsAndWhereAControlLives) {
+  EXPECT_EQ(Names(Pages()), (Names_{"TabSheet1", "TabSheet2"}));
+  EXPECT_EQ(DefaultButtonOf(0), form::kQuantityButton);
+  EXPECT_EQ(DefaultButtonOf(1), form::kProfitLossButton);
+  EXPECT_EQ(PageOf(FindControl("Edit4")), 1);
+  EXPECT_EQ(PageOf(form::kUnitGroup), 0);
+  EXPECT_EQ(PageOf(form::kStatusLine), -1);
+  EXPECT_EQ(PageOf(form::kPages), -1);
+  EXPECT_EQ(FindControl("Form1"), kNoControl);
+}
+
+TEST(FormLookupTest, StepAroundWrapsBothWays) {
+  EXPECT_EQ(StepAround(6, 1, 7), 0);
+  EXPECT_EQ(StepAround(0, -1, 7), 6);
+  EXPECT_EQ(StepAround(1, 1, 2), 0);
+  EXPECT_EQ(StepAround(-1, 1, 7), 0);
+}
+
+}  // namespace
+}  // namespace pelorin

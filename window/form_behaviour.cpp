@@ -1,0 +1,144 @@
+#include "window/form_behaviour.h"
+
+#include "pages/page_wiring.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+
+namespace pelorin {
+
+FormBehaviour::FormBehaviour(ToolkitWindow& window, EscapedErrors& errors)
+    : window_(window), errors_(errors), checkedUnit_(Describe(form::kUnitGroup).itemIndex) {}
+
+void FormBehaviour::Button1Click() {
+  errors_.Guard([&] { RunQuantityPage(*this); });
+}
+
+void FormBehaviour::Button2Click() {
+  errors_.Guard([&] { RunProfitLossPage(*this); });
+}
+
+void FormBehaviour::FormActivate() {
+  errors_.Guard([&] { ShowOpacities(translucency_.Activate()); });
+}
+
+void FormBehaviour::FormDeactivate() {
+  errors_.Guard([&] { ShowOpacities(translucency_.Deactivate()); });
+}
+
+void FormBehaviour::WindowMinimised() {
+  errors_.Guard([&] { ShowOpacities(translucency_.Minimise()); });
+}
+
+void FormBehaviour::WindowRestored() {
+  errors_.Guard([&] { ShowOpacities(translucency_.Restore()); });
+}
+
+void FormBehaviour::SetAlphaBlend(bool on) {
+  ShowOpacities(translucency_.SetAlphaBlend(on));
+}
+
+void FormBehaviour::SetAlphaBlendValue(int alpha) {
+  ShowOpacities(translucency_.SetAlphaBlendValue(alpha));
+}
+
+void FormBehaviour::ShowOpacities(const std::vector<Opacity>& states) {
+  for (const Opacity& state : states) {
+    window_.ShowOpacity(state);
+  }
+}
+
+bool FormBehaviour::KeyPressed(Key key, Modifiers modifiers) {
+  bool taken = false;
+  errors_.Guard([&] {
+    const KeyAction action =
+        ActionFor(key, modifiers, window_.FocusedControl() == form::kUnitGroup);
+    taken = action != KeyAction::kPassOn;
+    Perform(action);
+  });
+  return taken;
+}
+
+void FormBehaviour::Perform(KeyAction action) {
+  switch (action) {
+    case KeyAction::kPassOn:
+    case KeyAction::kNothing:
+      return;
+    case KeyAction::kCalculate:
+      if (const ControlIndex button = DefaultButtonOf(window_.ShowingPage());
+          button != kNoControl) {
+        window_.Click(button);
+      }
+      return;
+    case KeyAction::kNextPage:
+      return ShowAdjacentPage(1);
+    case KeyAction::kPreviousPage:
+      return ShowAdjacentPage(-1);
+    case KeyAction::kNextTabStop:
+      return MoveFocus(1);
+    case KeyAction::kPreviousTabStop:
+      return MoveFocus(-1);
+    case KeyAction::kNextUnit:
+      return ChooseAdjacentUnit(1);
+    case KeyAction::kPreviousUnit:
+      return ChooseAdjacentUnit(-1);
+  }
+}
+
+void FormBehaviour::MoveFocus(int step) {
+  const ControlIndex next = NextTabStop(window_.FocusedControl(), step, window_.ShowingPage());
+  if (next != kNoControl) {
+    window_.FocusFromKeyboard(next);
+  }
+}
+
+// When the focus was inside the page left, it moves to the first control of
+// the page shown; on the page tabs, it stays there.
+void FormBehaviour::ShowAdjacentPage(int step) {
+  const int leaving = window_.ShowingPage();
+  const bool focusInside = PageOf(window_.FocusedControl()) == leaving;
+  const int showing = StepAround(leaving, step, static_cast<int>(Pages().size()));
+  window_.ShowPage(showing);
+  if (focusInside) {
+    if (const ControlIndex first = FirstTabStopOf(showing); first != kNoControl) {
+      window_.FocusFromKeyboard(first);
+    }
+  }
+}
+
+void FormBehaviour::ChooseAdjacentUnit(int step) {
+  const auto count = static_cast<int>(Describe(form::kUnitGroup).items.size());
+  const int checked = window_.CheckedItem(form::kUnitGroup);
+  // With none checked, the first step lands on the first or the last item.
+  const int from = checked >= 0 ? checked : (step > 0 ? -1 : 0);
+  window_.ChooseItem(form::kUnitGroup, StepAround(from, step, count));
+}
+
+void FormBehaviour::UnitChecked(int item) {
+  if (item == checkedUnit_) {
+    return;
+  }
+  checkedUnit_ = item;
+  RunHandler(Describe(form::kUnitGroup).onClick, *this);
+}
+
+std::string FormBehaviour::EntryText(Entry entry) const {
+  return window_.EntryText(form::ControlOf(entry));
+}
+
+int FormBehaviour::UnitIndex() const {
+  return window_.CheckedItem(form::kUnitGroup);
+}
+
+void FormBehaviour::ShowStatus(std::string_view message) {
+  window_.ShowLabel(form::kStatusLine, message, std::nullopt);
+}
+
+void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
+  window_.ShowLabel(form::ControlsOf(result).label, shown.text, shown.number);
+}
+
+DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {
+  return window_.CurrentDisplayCharacters();
+}
+
+}  // namespace pelorin

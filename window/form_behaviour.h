@@ -1,0 +1,61 @@
+#pragma once
+
+#include "pages/page_controls.h"
+#include "window/escaped_errors.h"
+#include "window/keyboard_rules.h"
+#include "window/toolkit_window.h"
+#include "window/translucency.h"
+
+namespace pelorin {
+
+// The window's behaviour, the same whatever toolkit draws it: the handlers
+// the description binds, the keys that hold across the window, the pages and
+// the focus, translucency while another application is active. A toolkit
+// binds its events here and does what this asks of it through ToolkitWindow.
+class FormBehaviour : private PageControls {
+ public:
+  FormBehaviour(ToolkitWindow& window, EscapedErrors& errors);
+
+  // The calculate buttons' handlers: each runs its page's calculation.
+  void Button1Click();
+  void Button2Click();
+  // The application gains or loses activation; the window is minimised or
+  // restored.
+  void FormActivate();
+  void FormDeactivate();
+  void WindowMinimised();
+  void WindowRestored();
+  // The window's translucency properties, for a toolkit that offers them.
+  void SetAlphaBlend(bool on);
+  void SetAlphaBlendValue(int alpha);
+  bool AlphaBlend() const { return translucency_.AlphaBlend(); }
+  int AlphaBlendValue() const { return translucency_.AlphaBlendValue(); }
+
+  // A key pressed while the window has the focus. True when a window rule
+  // took it and it must go no further.
+  bool KeyPressed(Key key, Modifiers modifiers);
+
+  // An item of the trading-unit group has become the checked one, by
+  // whatever means. Its handler runs only when that changes the choice.
+  void UnitChecked(int item);
+
+ private:
+  std::string EntryText(Entry entry) const override;
+  int UnitIndex() const override;
+  void ShowStatus(std::string_view message) override;
+  void ShowResult(Result result, const ShownResult& shown) override;
+  DisplayCharacters CurrentDisplayCharacters() const override;
+
+  void ShowOpacities(const std::vector<Opacity>& states);
+  void Perform(KeyAction action);
+  void MoveFocus(int step);
+  void ShowAdjacentPage(int step);
+  void ChooseAdjacentUnit(int step);
+
+  ToolkitWindow& window_;
+  EscapedErrors& errors_;
+  Translucency translucency_;
+  int checkedUnit_;
+};
+
+}  // namespace pelorin

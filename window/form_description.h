@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "window/form_handlers.h"
+
+namespace pelorin {
+
+// The window as resources/form1.ui describes it, in a shape any toolkit can
+// build from. The table itself (kForm1) is generated from the description at
+// build time; form_roles.h, generated with it, names the controls by role,
+// and form_handlers.h the handlers the description binds to their events.
+
+// A control's position in FormDescription::controls, which follows the order
+// of the description.
+using ControlIndex = int;
+inline constexpr ControlIndex kNoControl = -1;
+
+enum class WidgetKind { kPageControl, kPage, kLabel, kEdit, kButton, kRadioGroup, kBevel };
+enum class TextAlignment { kLeft, kCenter, kRight };
+// What a screen reader is told a label is: the status line speaks its
+// messages, a result its number; other labels are captions.
+enum class AccessibleKind { kNone, kStatus, kResult };
+
+// Design pixels at 96 dpi, relative to the parent's client area.
+struct DesignRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const DesignRect&, const DesignRect&) = default;
+};
+
+inline constexpr std::uint32_t kDefaultTextColor = 0xFFFFFFFF;
+
+struct ControlDescription {
+  std::string_view name;
+  WidgetKind kind;
+  ControlIndex parent;    // kNoControl for a control of the window itself
+  DesignRect geometry;    // pages have none: they fill their page control
+  std::string_view text;  // caption, tab title or group title, UTF-8
+  std::span<const std::string_view> items;
+  int fontHeight;  // as the description gives it: negative, in pixels at 96 dpi
+  TextAlignment alignment;
+  int maxLength;  // 0 for no limit
+  int tabOrder;   // position in the window's tab order, -1 for none
+  bool isDefault;
+  int columns;
+  int itemIndex;            // the item selected at start, -1 for none
+  Handler onClick;          // the handler bound to the control's click
+  std::uint32_t textColor;  // 0xRRGGBB, or kDefaultTextColor
+  bool fillsBackground;     // a label that hides the frames behind it
+  std::string_view accessibleName;
+  std::string_view accessibleDescription;
+  AccessibleKind accessibleKind;
+};
+
+// A calculation's result as the window shows it: the label that shows the
+// number, the caption that names it, the unit beside it and the box around
+// them.
+struct ResultControls {
+  ControlIndex label;
+  ControlIndex caption;
+  ControlIndex unit;
+  ControlIndex box;
+};
+
+struct FormDescription {
+  std::string_view name;
+  std::string_view className;
+  std::string_view caption;
+  DesignRect client;  // the window's place on the screen and its client size
+  int fontHeight;
+  std::span<const ControlDescription> controls;  // in the description's order
+};
+
+extern const FormDescription kForm1;
+
+}  // namespace pelorin

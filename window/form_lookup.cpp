@@ -1,0 +1,105 @@
+#include "window/form_lookup.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "window/form_roles.h"
+
+namespace pelorin {
+
+const ControlDescription& Describe(ControlIndex control) {
+  if (control < 0 || static_cast<std::size_t>(control) >= kForm1.controls.size()) {
+    throw std::out_of_range("the window has no control " + std::to_string(control));
+  }
+  return kForm1.controls[static_cast<std::size_t>(control)];
+}
+
+ControlIndex FindControl(std::string_view name) {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    if (kForm1.controls[i].name == name) {
+      return static_cast<ControlIndex>(i);
+    }
+  }
+  return kNoControl;
+}
+
+std::vector<ControlIndex> Pages() {
+  std::vector<ControlIndex> pages;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    if (kForm1.controls[i].kind == WidgetKind::kPage) {
+      pages.push_back(static_cast<ControlIndex>(i));
+    }
+  }
+  return pages;
+}
+
+int PageOf(ControlIndex control) {
+  const std::vector<ControlIndex> pages = Pages();
+  for (ControlIndex c = control; c != kNoControl; c = Describe(c).parent) {
+    const auto at = std::find(pages.begin(), pages.end(), c);
+    if (at != pages.end()) {
+      return static_cast<int>(at - pages.begin());
+    }
+  }
+  return -1;
+}
+
+ControlIndex DefaultButtonOf(int page) {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    if (kForm1.controls[i].isDefault && PageOf(control) == page) {
+      return control;
+    }
+  }
+  return kNoControl;
+}
+
+std::vector<ControlIndex> TabStops(int page) {
+  std::vector<ControlIndex> stops;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    const int controlPage = PageOf(control);
+    if (kForm1.controls[i].tabOrder >= 0 && (controlPage == -1 || controlPage == page)) {
+      stops.push_back(control);
+    }
+  }
+  std::sort(stops.begin(), stops.end(), [](ControlIndex a, ControlIndex b) {
+    return Describe(a).tabOrder < Describe(b).tabOrder;
+  });
+  return stops;
+}
+
+ControlIndex NextTabStop(ControlIndex current, int step, int page) {
+  const std::vector<ControlIndex> stops = TabStops(page);
+  if (stops.empty()) {
+    return kNoControl;
+  }
+  const auto count = static_cast<int>(stops.size());
+  const auto at = std::find(stops.begin(), stops.end(), current);
+  if (at == stops.end()) {
+    return step > 0 ? stops.front() : stops.back();
+  }
+  return stops[static_cast<std::size_t>(
+      StepAround(static_cast<int>(at - stops.begin()), step, count))];
+}
+
+ControlIndex FirstTabStopOf(int page) {
+  for (const ControlIndex control : TabStops(page)) {
+    if (PageOf(control) == page) {
+      return control;
+    }
+  }
+  return kNoControl;
+}
+
+std::optional<ResultControls> ResultControlsOf(ControlIndex label) {
+  for (const Result result : form::kResults) {
+    if (form::ControlsOf(result).label == label) {
+      return form::ControlsOf(result);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace pelorin
