@@ -52,6 +52,11 @@ inline constexpr QuantityRow kQuantityRows[] = {
     {"trailing space", "1000 ", "1", 0, msg::kEnterIntegers, "", ""},
     {"negative buying power replaces the parse message", "-1000", "abc", 0,
      msg::kBuyingPowerNegative, "0", ""},
+    // The widest each result can be within the entries' lengths.
+    {"widest share count: 12 hexadecimal digits", "$FFFFFFFFFFFF", "1", 0, "",
+     "281,474,976,710,655", ""},
+    {"widest remainder: negative, under one 1000-share lot", "-268435454999", "$FFFFFFF", 6,
+     msg::kBuyingPowerNegative, "", "-268,435,454,999"},
     // A zero lot cost shows no result.
     {"zero share price", "5000", "0", 3, "", "", ""},
     {"unit index past the table", "1000", "10", 7, "", "", ""},
@@ -99,6 +104,18 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
     // Rounded to double precision the product would be the tie ...186.5 and go to even.
     {"extended precision keeps the excess", "43544", "5", "2147483647", "89787442", 0, "",
      "39,186,831,187", "85,298,070", "899,232,006,135", "-103,255,556"},
+    // The widest each result can be within the entries' lengths and 32 bits,
+    // and wide ones a user meets.
+    {"widest prices", "99999", "1", "2147483647", "$FFFFFFF", 0, "", "268,701,206,101",
+     "265,751,100", "2,147,462,165,168", "-21,474,840"},
+    {"widest profit: negative buying power", "99999", "100", "-2147483648", "1", 0, "", "1,001",
+     "0", "-2,147,483,648,000", "2,147,483,648"},
+    {"widest loss: negative buying power and price", "99999", "100", "-2147483648", "-1", 0, "",
+     "-1,001", "0", "2,147,483,648,000", "-2,147,483,648"},
+    {"a large profit and loss", "99999", "100", "2147483647", "1", 0, "", "1,001", "0",
+     "2,147,483,647,000", "-2,147,483,647"},
+    {"a hundred million at stake", "10", "5", "1000000000", "10", 4, "", "11", "9", "100,000,000",
+     "-100,000,000"},
     // The shares come from the quantity page's entries.
     {"no whole lot fits", "10", "5", "100000", "1234", 4, "", "1,357", "1,172", "", ""},
     {"1000-share lots", "10", "5", "1000000", "100", 6, "", "110", "95", "100,000", "-50,000"},
