@@ -41,18 +41,12 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // The shown number without its grouping characters; none while the label
-  // is empty.
+  // The number the shown text stands for, as the calculation handed it; none
+  // while the label is blank.
   QVariant currentValue() const override {
-    QString digits;
-    for (const QChar c : shown()) {
-      if (c.isDigit() || c == QLatin1Char('-')) {
-        digits += c;
-      }
-    }
-    bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok);
-    return ok ? QVariant(static_cast<double>(value)) : QVariant();
+    const auto* label = qobject_cast<const SizedLabel*>(widget());
+    const std::optional<qint64> number = label != nullptr ? label->shownNumber() : std::nullopt;
+    return number ? QVariant(static_cast<double>(*number)) : QVariant();
   }
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return {}; }

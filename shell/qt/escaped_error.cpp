@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
-#include <exception>
+#include <optional>
+#include <string>
+
+#include "window/escaped_errors.h"
 
 namespace pelorin {
 namespace {
@@ -48,9 +50,9 @@ class ErrorBox : public QMessageBox {
   }
 };
 
-void OpenErrorBox(const QString& message) {
+void OpenErrorBox(const std::string& text) {
   auto* box = new ErrorBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                           EscapedErrorText(message), QMessageBox::Ok, BoxOwner());
+                           QString::fromStdString(text), QMessageBox::Ok, BoxOwner());
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Modal without a loop of its own: it blocks its window until answered.
   box->open();
@@ -58,25 +60,10 @@ void OpenErrorBox(const QString& message) {
 
 }  // namespace
 
-QString EscapedErrorText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-    return message + QLatin1Char('.');
+void OpenEscapedErrorBoxes(EscapedErrors& errors) {
+  while (const std::optional<std::string> text = errors.TakeNext()) {
+    OpenErrorBox(*text);
   }
-  return message;
-}
-
-QString CurrentErrorMessage() {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    return QString::fromUtf8(error.what());
-  } catch (...) {
-    return QStringLiteral("Unknown error");
-  }
-}
-
-void ReportEscapedError(const QString& message) {
-  QTimer::singleShot(0, qApp, [message] { OpenErrorBox(message); });
 }
 
 }  // namespace pelorin

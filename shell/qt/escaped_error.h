@@ -1,33 +1,14 @@
 #pragma once
 
-#include <QString>
-
 namespace pelorin {
 
-// The text shown for an error that no calculation caught: its message, with
-// a "." appended when the last character sorts after ".".
-QString EscapedErrorText(const QString& message);
+class EscapedErrors;
 
-// The message of the exception being handled: what() of a standard one, a
-// fixed text for anything else. Call it only inside a catch block.
-QString CurrentErrorMessage();
-
-// Shows the message in a box captioned with the application's title, with
-// the stop icon and an OK button, modal to the window the user works in
-// and centred over it. The box opens on the event loop's next pass, never
-// from inside the caller, which may be in the middle of delivering an event;
-// the program goes on meanwhile.
-void ReportEscapedError(const QString& message);
-
-// Runs a handler's body; anything that escapes it is reported, not
-// propagated into the event loop.
-template <typename Body>
-void ReportEscapedErrors(Body body) {
-  try {
-    body();
-  } catch (...) {
-    ReportEscapedError(CurrentErrorMessage());
-  }
-}
+// Opens the boxes of the errors waiting in `errors`, one for each: captioned
+// with the application's title, with the stop icon and an OK button, modal
+// to the window the user works in and centred over it, without a loop of
+// their own, so the program goes on meanwhile. Call it from the event loop,
+// never while an event is being delivered.
+void OpenEscapedErrorBoxes(EscapedErrors& errors);
 
 }  // namespace pelorin

@@ -1,31 +1,29 @@
 #include "shell/qt/form1.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 
-#include "pages/page_wiring.h"
 #include "shell/qt/accessible_names.h"
-#include "shell/qt/escaped_error.h"
 #include "shell/qt/font_heights.h"
-#include "shell/qt/keyboard_rules.h"
+#include "shell/qt/key_binding.h"
+#include "shell/qt/pelorin_application.h"
 #include "ui_form1.h"
-
-namespace {
-
-constexpr QPoint kWindowPosition(194, 111);
-constexpr int kInactiveAlpha = 100;
-
-}  // namespace
+#include "window/form_roles.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   pelorin::ApplyFontHeights(this);
+  toolkit_ = std::make_unique<pelorin::QtToolkitWindow>(this);
+  behaviour_ =
+      std::make_unique<pelorin::FormBehaviour>(*toolkit_, pelorin::PelorinApplication::Errors());
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  pelorin::ReportEscapedErrors([&] {
+  pelorin::PelorinApplication::Errors().Guard([&] {
     connect(
         qApp, &QGuiApplication::applicationStateChanged, this,
         [this](Qt::ApplicationState state) {
@@ -38,55 +36,38 @@ void TForm1::FormCreate() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(size());
-    move(kWindowPosition);
-    for (QLineEdit* entry : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4}) {
-      entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    move(pelorin::kForm1.client.x, pelorin::kForm1.client.y);
+    for (const pelorin::Entry entry : pelorin::form::kEntries) {
+      static_cast<QLineEdit*>(toolkit_->Widget(pelorin::form::ControlOf(entry)))
+          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    new pelorin::KeyboardRules(this, ui_->PageControl1);
-    pelorin::NameQtCreatedControls(ui_->PageControl1);
+    new pelorin::KeyBinding(this, *behaviour_);
+    pelorin::NameQtCreatedControls(
+        static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)));
   });
 }
 
 void TForm1::Button1Click() {
-  pelorin::ReportEscapedErrors([&] { pelorin::RunQuantityPage(controls_); });
+  behaviour_->Button1Click();
 }
 
 void TForm1::Button2Click() {
-  pelorin::ReportEscapedErrors([&] { pelorin::RunProfitLossPage(controls_); });
+  behaviour_->Button2Click();
 }
 
 void TForm1::FormActivate() {
-  pelorin::ReportEscapedErrors([&] { setAlphaBlend(false); });
+  behaviour_->FormActivate();
 }
 
 void TForm1::FormDeactivate() {
-  pelorin::ReportEscapedErrors([&] {
-    setAlphaBlend(true);
-    setAlphaBlendValue(kInactiveAlpha);
-  });
-}
-
-void TForm1::setAlphaBlend(bool on) {
-  if (on != alphaBlend_) {
-    alphaBlend_ = on;
-    applyTranslucency();
-  }
-}
-
-void TForm1::setAlphaBlendValue(int value) {
-  if (value != alphaBlendValue_) {
-    alphaBlendValue_ = value;
-    applyTranslucency();
-  }
-}
-
-void TForm1::applyTranslucency() {
-  setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
+  behaviour_->FormDeactivate();
 }
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    controls_.RefreshDisplayCharacters();
+    toolkit_->RefreshDisplayCharacters();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    isMinimized() ? behaviour_->WindowMinimised() : behaviour_->WindowRestored();
   }
 }

@@ -3,15 +3,16 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/qt/qt_page_controls.h"
+#include "shell/qt/qt_toolkit_window.h"
+#include "window/form_behaviour.h"
 
 namespace Ui {
 class TForm1;
 }
 
 // The one window: both calculator pages, the status line and the window's
-// own behaviour. Its handlers are bound to their events by name in the
-// window description.
+// own behaviour, which the window's rules (FormBehaviour) keep. Its handlers
+// are bound to their events by name in the window description.
 class TForm1 : public QWidget {
   Q_OBJECT
   Q_PROPERTY(bool AlphaBlend READ alphaBlend WRITE setAlphaBlend)
@@ -23,10 +24,10 @@ class TForm1 : public QWidget {
 
   // Translucency: while AlphaBlend is on the window shows at an opacity of
   // AlphaBlendValue / 255. Setting a value it already holds does nothing.
-  bool alphaBlend() const { return alphaBlend_; }
-  void setAlphaBlend(bool on);
-  int alphaBlendValue() const { return alphaBlendValue_; }
-  void setAlphaBlendValue(int value);
+  bool alphaBlend() const { return behaviour_->AlphaBlend(); }
+  void setAlphaBlend(bool on) { behaviour_->SetAlphaBlend(on); }
+  int alphaBlendValue() const { return behaviour_->AlphaBlendValue(); }
+  void setAlphaBlendValue(int value) { behaviour_->SetAlphaBlendValue(value); }
 
  public slots:
   void Button1Click();
@@ -39,10 +40,7 @@ class TForm1 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void applyTranslucency();
-
   std::unique_ptr<Ui::TForm1> ui_;
-  pelorin::QtPageControls controls_{this};
-  bool alphaBlend_ = false;
-  int alphaBlendValue_ = 255;
+  std::unique_ptr<pelorin::QtToolkitWindow> toolkit_;
+  std::unique_ptr<pelorin::FormBehaviour> behaviour_;
 };

@@ -1,10 +1,13 @@
 #include "shell/qt/radio_group.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <numeric>
+#include <vector>
+
+#include "window/form_lookup.h"
+#include "window/layout.h"
 
 namespace pelorin {
 namespace {
@@ -51,9 +54,11 @@ void RadioGroup::setItems(const QStringList& items) {
     const int index = static_cast<int>(items_.size());
     // Every way an item comes to be checked (a click, a key, a screen
     // reader's toggle action, a call from the program) ends here.
+    // An item is toggled on only when it was not on before.
     connect(button, &QRadioButton::toggled, this, [this, index](bool checked) {
       if (checked) {
-        selectionMade(index);
+        itemIndex_ = index;
+        emit Click();
       }
     });
     connect(button, &QRadioButton::clicked, this, [this] { setFocus(Qt::MouseFocusReason); });
@@ -88,35 +93,6 @@ QRadioButton* RadioGroup::item(int index) const {
   return (index >= 0 && index < items_.size()) ? items_[index] : nullptr;
 }
 
-void RadioGroup::selectionMade(int index) {
-  if (index != itemIndex_) {
-    itemIndex_ = index;
-    emit Click();
-  }
-}
-
-void RadioGroup::keyPressEvent(QKeyEvent* event) {
-  const auto count = static_cast<int>(items_.size());
-  int step = 0;
-  switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      step = 1;
-      break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      step = -1;
-      break;
-    default:
-      QGroupBox::keyPressEvent(event);
-      return;
-  }
-  if (count > 0) {
-    const int from = itemIndex_ < 0 ? (step > 0 ? -1 : 0) : itemIndex_;
-    setItemIndex((from + step + count) % count);
-  }
-}
-
 void RadioGroup::focusInEvent(QFocusEvent* event) {
   QGroupBox::focusInEvent(event);
   repaintItems();
@@ -139,29 +115,21 @@ void RadioGroup::changeEvent(QEvent* event) {
   }
 }
 
-// Each column is as wide as its widest caption, with the spare width shared
-// out equally; rows share the height below the group's caption.
+// The grid is the window's rule; Qt measures each item's mark and caption.
 void RadioGroup::arrangeItems() {
-  const auto count = static_cast<int>(items_.size());
-  if (count == 0) {
+  const ControlIndex control = FindControl(objectName().toStdString());
+  if (items_.isEmpty() || control == kNoControl) {
     return;
   }
-  const int rows = (count + columns_ - 1) / columns_;
-  QList<int> columnWidths(columns_, 0);
-  for (int i = 0; i < count; ++i) {
-    columnWidths[i / rows] = std::max(columnWidths[i / rows], items_[i]->sizeHint().width());
+  std::vector<int> widths;
+  for (const QRadioButton* item : items_) {
+    widths.push_back(item->sizeHint().width());
   }
-  const int used = std::accumulate(columnWidths.begin(), columnWidths.end(), 0);
-  const int spare = std::max(0, width() - 10 - used) / columns_;
-  const int captionHeight = fontMetrics().height();
-  const int cellHeight = (height() - captionHeight - 5) / rows;
-  int left = 6;
-  for (int column = 0; column < columns_; ++column) {
-    for (int row = 0; row < rows && column * rows + row < count; ++row) {
-      items_[column * rows + row]->setGeometry(left, captionHeight + 1 + row * cellHeight,
-                                               columnWidths[column] + spare, cellHeight);
-    }
-    left += columnWidths[column] + spare;
+  const std::vector<Rect> rects =
+      RadioItemRects(control, widths, fontMetrics().height(), kDesignDpi);
+  for (qsizetype i = 0; i < items_.size(); ++i) {
+    const Rect& r = rects[static_cast<std::size_t>(i)];
+    items_[i]->setGeometry(r.x, r.y, r.width, r.height);
   }
 }
 

@@ -8,12 +8,12 @@ class QRadioButton;
 
 namespace pelorin {
 
-// A captioned group of radio items with one selected. The items stand in
-// `columns` columns, filled column by column. The group is one tab stop;
-// the arrow keys move the selection with wrap-around. `Click` is emitted
-// once each time another item becomes the selected one, however that comes
-// about (mouse, keyboard, accessibility action, setItemIndex or an item's
-// own setChecked/toggle), and never when the selection stays as it was.
+// A captioned group of radio items with one selected, laid out by the
+// window's grid rule. The group is one tab stop (the window's key rules move
+// the selection with the arrow keys). `Click` is emitted once each time
+// another item becomes the selected one, however that comes about (mouse,
+// keyboard, accessibility action, setItemIndex or an item's own
+// setChecked/toggle), and never when the selection stays as it was.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -36,14 +36,12 @@ class RadioGroup : public QGroupBox {
   void Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  void selectionMade(int index);
   void arrangeItems();
   void repaintItems();
 

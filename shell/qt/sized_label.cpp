@@ -2,6 +2,9 @@
 
 #include <QEvent>
 
+#include "window/form_lookup.h"
+#include "window/layout.h"
+
 namespace pelorin {
 
 SizedLabel::SizedLabel(QWidget* parent) : QLabel(parent) {
@@ -59,11 +62,29 @@ void SizedLabel::changeEvent(QEvent* event) {
   }
 }
 
+// Qt scales the window by itself, so the rule places the label at 96 dpi.
 void SizedLabel::fitToText() {
-  const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-  const int newWidth = fontMetrics().horizontalAdvance(shown);
-  const int left = alignment().testFlag(Qt::AlignRight) ? x() + width() - newWidth : x();
-  setGeometry(left, y(), newWidth, height());
+  const ControlIndex control = FindControl(objectName().toStdString());
+  if (control == kNoControl) {
+    return;  // not yet named by the window description
+  }
+  const QFont face = font();
+  const LabelPlacement placement =
+      PlaceLabel(control, text().toStdString(), kDesignDpi, [&](std::string_view t, int pixels) {
+        QFont sized = face;
+        sized.setPixelSize(pixels);
+        const QFontMetrics metrics(sized);
+        return TextSize{metrics.horizontalAdvance(
+                            QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))),
+                        metrics.height()};
+      });
+  if (font().pixelSize() != placement.fontPixels) {
+    QFont sized = font();
+    sized.setPixelSize(placement.fontPixels);
+    setFont(sized);
+  }
+  const Rect& r = placement.rect;
+  setGeometry(r.x, r.y, r.width, r.height);
 }
 
 }  // namespace pelorin

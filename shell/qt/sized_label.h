@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 namespace pelorin {
 
-// A single-line label as wide as its text (one space when empty). A
-// right-aligned label keeps its right edge, so a number grows to the left
-// and ends beside its unit caption; any other keeps its left edge. It holds
-// that edge however its text changes: through this type, the `text`
-// property, or QLabel's own setText and clear reached through a QLabel*.
+// A single-line label of the window, placed by the window's label rule
+// (PlaceLabel): as wide as its text from its fixed edge, and a result that
+// would not fit its box drawn smaller. It keeps to the rule however its text
+// changes: through this type, the `text` property, or QLabel's own setText
+// and clear reached through a QLabel*. A result also holds the number its
+// text stands for.
 class SizedLabel : public QLabel {
   Q_OBJECT
   // Written through the property system, the text resizes the label too.
@@ -21,6 +23,9 @@ class SizedLabel : public QLabel {
   // description's included, resizes the label at once.
   void setText(const QString& text);
 
+  std::optional<qint64> shownNumber() const { return shownNumber_; }
+  void setShownNumber(std::optional<qint64> number) { shownNumber_ = number; }
+
  public slots:
   void clear();
 
@@ -31,6 +36,8 @@ class SizedLabel : public QLabel {
 
  private:
   void fitToText();
+
+  std::optional<qint64> shownNumber_;
 };
 
 }  // namespace pelorin

@@ -1,5 +1,3 @@
-#include "shell/qt/escaped_error.h"
-
 #include <QMessageBox>
 #include <stdexcept>
 
@@ -7,19 +5,6 @@
 #include "window_fixture.h"
 
 namespace {
-
-TEST(EscapedErrorTest, AppendsAFullStopAfterCharactersThatSortAfterIt) {
-  const std::pair<const char*, const char*> cases[] = {{"Out of memory", "Out of memory."},
-                                                       {"Done.", "Done."},
-                                                       {"Stop!", "Stop!"},
-                                                       {"Why -", "Why -"},
-                                                       {"", ""},
-                                                       {"a/", "a/."},
-                                                       {"エラー", "エラー."}};
-  for (const auto& [message, shown] : cases) {
-    EXPECT_EQ(pelorin::EscapedErrorText(QString::fromUtf8(message)), QString::fromUtf8(shown));
-  }
-}
 
 // An object whose event handler fails the way no calculation would.
 class FailingObject : public QObject {

@@ -55,6 +55,21 @@ std::vector<QPoint> CoveredInk(const QImage& alone, const QImage& page, QPoint o
   return covered;
 }
 
+// The columns, in the label's device pixels, where its text puts ink.
+std::pair<int, int> InkColumns(const QImage& alone) {
+  int first = alone.width();
+  int last = -1;
+  for (int y = 0; y < alone.height(); ++y) {
+    for (int x = 0; x < alone.width(); ++x) {
+      if (qAlpha(alone.pixel(x, y)) > 0) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
 int InkPixels(const QImage& alone) {
   int count = 0;
   for (int y = 0; y < alone.height(); ++y) {
@@ -65,21 +80,37 @@ int InkPixels(const QImage& alone) {
   return count;
 }
 
-// State: the window with wide grouped numbers in every result label.
-// Action: each page drawn at one and two device pixels to a pixel. Expected:
-// every label on the page shows all of its text, captions and "円" included.
+// A result's ink lies between the inner edges of its box's frame.
+void expectInkInsideItsBox(const QLabel* label, const QImage& alone, qreal scale) {
+  const auto result =
+      pelorin::ResultControlsOf(pelorin::FindControl(label->objectName().toStdString()));
+  if (!result) {
+    return;
+  }
+  const QRect box = label->parentWidget()
+                        ->findChild<QWidget*>(FromUtf8(pelorin::Describe(result->box).name))
+                        ->geometry();
+  const auto [first, last] = InkColumns(alone);
+  EXPECT_GE(label->x() * scale + first, (box.x() + 2) * scale) << "ink left of the box";
+  EXPECT_LE(label->x() * scale + last, (box.right() - 1) * scale) << "ink right of the box";
+}
+
+// State: the window with wide grouped numbers in every result label, the
+// widest any result can be among them. Action: each page drawn at one and two
+// device pixels to a pixel. Expected: every label on the page shows all of
+// its text, captions and "円" included, and a result's ink stays inside its
+// box.
 TEST_F(WindowTest, FramesLeaveEveryPixelOfTheLabelsTextsVisible) {
-  const char* results[] = {"Label4", "Label22", "Label10", "Label12", "Label16", "Label18"};
-  for (const char* number : {"810,300", "-50,238,600"}) {
-    for (const char* name : results) {
-      control<pelorin::SizedLabel>(name)->setText(number);
+  for (const char* number : {"810,300", "-50,238,600", "281,474,976,710,655", "-2,147,483,648,000",
+                             "-268,435,454,999"}) {
+    for (const pelorin::Result result : pelorin::form::kResults) {
+      label(result)->setText(number);
     }
-    for (const char* pageName : {"TabSheet1", "TabSheet2"}) {
-      QWidget* page = control(pageName);
-      pages()->setCurrentWidget(page);
+    for (const pelorin::ControlIndex page : pelorin::Pages()) {
+      pages()->setCurrentWidget(control(page));
       for (const qreal scale : {1.0, 2.0}) {
-        const QImage drawn = DrawnPage(page, scale);
-        for (auto* label : page->findChildren<pelorin::SizedLabel*>()) {
+        const QImage drawn = DrawnPage(control(page), scale);
+        for (auto* label : control(page)->findChildren<pelorin::SizedLabel*>()) {
           SCOPED_TRACE(testing::Message() << number << " " << label->objectName().toStdString()
                                           << " at scale " << scale);
           const QImage alone = DrawnAlone(label, scale);
@@ -87,6 +118,7 @@ TEST_F(WindowTest, FramesLeaveEveryPixelOfTheLabelsTextsVisible) {
           const std::vector<QPoint> covered = CoveredInk(alone, drawn, label->pos() * scale);
           EXPECT_TRUE(covered.empty()) << covered.size() << " pixels covered, the first at row "
                                        << covered.front().y() << " of " << alone.height();
+          expectInkInsideItsBox(label, alone, scale);
         }
       }
     }

@@ -1,32 +1,71 @@
+#include "pages/status_messages.h"
+#include "tests/calculation_rows.h"
 #include "window_fixture.h"
 
 namespace {
+
+namespace msg = pelorin::messages;
+using pelorin::Entry;
+using pelorin::Result;
 
 class ProfitLossPageTest : public WindowTest {
  protected:
   // The worked example: 1,000,000 yen, share price 1,234, 100-share lots.
   void enterExample() const {
-    type("Edit1", "1000000");
-    type("Edit2", "1234");
+    type(Entry::kBuyingPower, "1000000");
+    type(Entry::kSharePrice, "1234");
     clickUnit(4);
     pages()->setCurrentIndex(1);
-    type("Edit3", "10");
-    type("Edit4", "5");
+    type(Entry::kTakeProfitPercent, "10");
+    type(Entry::kStopLossPercent, "5");
   }
-  void calculate() const { QTest::mouseClick(control("Button2"), Qt::LeftButton); }
+  void calculate() const {
+    QTest::mouseClick(control(pelorin::form::kProfitLossButton), Qt::LeftButton);
+  }
   QStringList results() const {
-    return {text("Label10"), text("Label12"), text("Label16"), text("Label18"), text("Label20")};
+    return {text(Result::kTakeProfitPrice), text(Result::kStopLossPrice), text(Result::kProfit),
+            text(Result::kLoss), text(pelorin::form::kStatusLine)};
   }
 };
 
-TEST_F(ProfitLossPageTest, ShowsTheFourResultsBesideTheirYenCaptions) {
-  enterExample();
-  calculate();
-  EXPECT_EQ(results(), QStringList({"1,357", "1,172", "98,400", "-49,600", ""}));
-  for (const auto& [name, rightEdge] :
-       {std::pair{"Label10", 121}, {"Label16", 121}, {"Label12", 257}, {"Label18", 257}}) {
-    EXPECT_EQ(control(name)->geometry().right() + 1, rightEdge) << name;
+bool FitsTheEntries(const pelorin::rows::ProfitLossRow& row) {
+  const std::pair<Entry, std::string_view> entries[] = {
+      {Entry::kTakeProfitPercent, row.takeProfitPercent},
+      {Entry::kStopLossPercent, row.stopLossPercent},
+      {Entry::kBuyingPower, row.buyingPower},
+      {Entry::kSharePrice, row.sharePrice}};
+  for (const auto& [entry, text] : entries) {
+    if (FromUtf8(text).size() > pelorin::Describe(pelorin::form::ControlOf(entry)).maxLength) {
+      return false;
+    }
   }
+  return row.unitIndex >= 0 && row.unitIndex < 7;
+}
+
+// Every row the window can take, typed as a user types it: the calculation's
+// texts, each result whole inside its box.
+TEST_F(ProfitLossPageTest, ShowsEachRowOfTheCalculationTable) {
+  int shown = 0;
+  for (const pelorin::rows::ProfitLossRow& row : pelorin::rows::kProfitLossRows) {
+    if (!FitsTheEntries(row)) {
+      continue;
+    }
+    SCOPED_TRACE(row.name);
+    pages()->setCurrentIndex(0);
+    type(Entry::kBuyingPower, row.buyingPower);
+    type(Entry::kSharePrice, row.sharePrice);
+    units()->setItemIndex(row.unitIndex);
+    pages()->setCurrentIndex(1);
+    type(Entry::kTakeProfitPercent, row.takeProfitPercent);
+    type(Entry::kStopLossPercent, row.stopLossPercent);
+    calculate();
+    EXPECT_EQ(results(),
+              QStringList({FromUtf8(row.takeProfitPrice), FromUtf8(row.stopLossPrice),
+                           FromUtf8(row.profit), FromUtf8(row.loss), FromUtf8(row.status)}));
+    expectResultsInTheirBoxes();
+    ++shown;
+  }
+  EXPECT_GT(shown, 40);
 }
 
 // State: results shown on both pages. Action: another trading unit, and a
@@ -35,32 +74,33 @@ TEST_F(ProfitLossPageTest, ChangesOnTheQuantityPageDoNotRecomputeThisPage) {
   enterExample();
   calculate();
   pages()->setCurrentIndex(0);
-  type("Edit1", "5000000");
+  type(Entry::kBuyingPower, "5000000");
   clickUnit(6);
-  EXPECT_EQ(text("Label4"), "4,000");
+  EXPECT_EQ(text(Result::kTradableShares), "4,000");
   EXPECT_EQ(results(), QStringList({"1,357", "1,172", "98,400", "-49,600", ""}));
   pages()->setCurrentIndex(1);
   calculate();
-  EXPECT_EQ(text("Label16"), "492,000");
+  EXPECT_EQ(text(Result::kProfit), "492,000");
 }
 
 // The one status line belongs to whichever calculation ran last.
 TEST_F(ProfitLossPageTest, BothPagesShareTheStatusLine) {
+  const QString over100 = FromUtf8(msg::kStopLossOver100);
   enterExample();
-  type("Edit4", "101");
+  type(Entry::kStopLossPercent, "101");
   calculate();
-  EXPECT_EQ(text("Label20"), "損切り確定％が100％を越えています");
+  EXPECT_EQ(text(pelorin::form::kStatusLine), over100);
   pages()->setCurrentIndex(0);
-  EXPECT_EQ(text("Label20"), "損切り確定％が100％を越えています");
-  QTest::mouseClick(control("Button1"), Qt::LeftButton);
-  EXPECT_EQ(text("Label20"), "");
-  type("Edit1", "3000000000");
-  QTest::mouseClick(control("Button1"), Qt::LeftButton);
-  EXPECT_EQ(text("Label20"), "");
+  EXPECT_EQ(text(pelorin::form::kStatusLine), over100);
+  QTest::mouseClick(control(pelorin::form::kQuantityButton), Qt::LeftButton);
+  EXPECT_EQ(text(pelorin::form::kStatusLine), "");
+  type(Entry::kBuyingPower, "3000000000");
+  QTest::mouseClick(control(pelorin::form::kQuantityButton), Qt::LeftButton);
+  EXPECT_EQ(text(pelorin::form::kStatusLine), "");
   pages()->setCurrentIndex(1);
-  type("Edit4", "5");
+  type(Entry::kStopLossPercent, "5");
   calculate();
-  EXPECT_EQ(results(), QStringList({"", "", "", "", "余力、株価を整数で入力して下さい"}));
+  EXPECT_EQ(results(), QStringList({"", "", "", "", FromUtf8(msg::kEnterIntegers)}));
 }
 
 }  // namespace

@@ -2,39 +2,87 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "pages/status_messages.h"
+#include "tests/calculation_rows.h"
 #include "window_fixture.h"
 
 namespace {
 
-class QuantityPageTest : public WindowTest {
- protected:
-  void calculate() const { QTest::mouseClick(control("Button1"), Qt::LeftButton); }
+namespace form = pelorin::form;
+namespace msg = pelorin::messages;
+using pelorin::Entry;
+using pelorin::Result;
+
+// The default locale for as long as it lives, and the one before it again
+// afterwards.
+class ScopedDefaultLocale {
+ public:
+  explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~ScopedDefaultLocale() { QLocale::setDefault(saved_); }
+  ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+  ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+
+ private:
+  QLocale saved_;
 };
 
+class QuantityPageTest : public WindowTest {
+ protected:
+  void calculate() const { QTest::mouseClick(control(form::kQuantityButton), Qt::LeftButton); }
+};
+
+bool FitsTheEntries(const pelorin::rows::QuantityRow& row) {
+  const auto fits = [](Entry entry, std::string_view text) {
+    return FromUtf8(text).size() <= pelorin::Describe(form::ControlOf(entry)).maxLength;
+  };
+  return fits(Entry::kBuyingPower, row.buyingPower) && fits(Entry::kSharePrice, row.sharePrice) &&
+         row.unitIndex >= 0 && row.unitIndex < 7;
+}
+
+// Every row the window can take, typed as a user types it: the calculation's
+// texts, each result whole inside its box.
+TEST_F(QuantityPageTest, ShowsEachRowOfTheCalculationTable) {
+  int shown = 0;
+  for (const pelorin::rows::QuantityRow& row : pelorin::rows::kQuantityRows) {
+    if (!FitsTheEntries(row)) {
+      continue;
+    }
+    SCOPED_TRACE(row.name);
+    type(Entry::kBuyingPower, row.buyingPower);
+    type(Entry::kSharePrice, row.sharePrice);
+    units()->setItemIndex(row.unitIndex);
+    calculate();
+    EXPECT_EQ(text(form::kStatusLine), FromUtf8(row.status));
+    EXPECT_EQ(text(Result::kTradableShares), FromUtf8(row.tradableShares));
+    EXPECT_EQ(text(Result::kRemainingPower), FromUtf8(row.remainingPower));
+    expectResultsInTheirBoxes();
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
+}
+
 TEST_F(QuantityPageTest, ChoosingAnotherTradingUnitRecalculatesAtOnce) {
-  type("Edit1", "1000000");
-  type("Edit2", "1234");
+  type(Entry::kBuyingPower, "1000000");
+  type(Entry::kSharePrice, "1234");
   calculate();
-  EXPECT_EQ(text("Label4"), "810");
-  EXPECT_EQ(text("Label22"), "460");
+  EXPECT_EQ(text(Result::kTradableShares), "810");
+  EXPECT_EQ(text(Result::kRemainingPower), "460");
   clickUnit(4);
   EXPECT_EQ(units()->itemIndex(), 4);
-  EXPECT_EQ(text("Label4"), "800");
-  EXPECT_EQ(text("Label22"), "12,800");
-  EXPECT_EQ(text("Label20"), "");
-  // The number ends just left of its unit caption.
-  EXPECT_EQ(control("Label4")->geometry().right() + 1, 121);
-  EXPECT_EQ(control("Label22")->geometry().right() + 1, 249);
+  EXPECT_EQ(text(Result::kTradableShares), "800");
+  EXPECT_EQ(text(Result::kRemainingPower), "12,800");
+  EXPECT_EQ(text(form::kStatusLine), "");
+  expectResultsInTheirBoxes();
 }
 
 TEST_F(QuantityPageTest, ClickingTheSelectedUnitRunsNothing) {
   QSignalSpy clicks(units(), &pelorin::RadioGroup::Click);
   clickUnit(0);
   EXPECT_EQ(clicks.count(), 0);
-  EXPECT_EQ(text("Label20"), "");
+  EXPECT_EQ(text(form::kStatusLine), "");
   clickUnit(2);
   EXPECT_EQ(clicks.count(), 1);
-  EXPECT_EQ(text("Label20"), "余力、株価を整数で入力して下さい");
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
 }
 
 // State: a result for 1000-share lots. Action: 1株 chosen one way, then
@@ -61,22 +109,22 @@ TEST_F(QuantityPageTest, EveryWayOfChoosingAUnitRecalculatesOnceWithIt) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    type("Edit1", "987654");
-    type("Edit2", "7");
+    type(Entry::kBuyingPower, "987654");
+    type(Entry::kSharePrice, "7");
     clickUnit(6);
-    ASSERT_EQ(text("Label4"), "141,000");
-    ASSERT_EQ(text("Label22"), "654");
+    ASSERT_EQ(text(Result::kTradableShares), "141,000");
+    ASSERT_EQ(text(Result::kRemainingPower), "654");
     QSignalSpy clicks(units(), &pelorin::RadioGroup::Click);
     way.choose1Share();
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(units()->itemIndex(), 0);
-    EXPECT_EQ(text("Label4"), "141,093");
-    EXPECT_EQ(text("Label22"), "3");
+    EXPECT_EQ(text(Result::kTradableShares), "141,093");
+    EXPECT_EQ(text(Result::kRemainingPower), "3");
     if (way.repeatable) {
-      type("Edit2", "9");
+      type(Entry::kSharePrice, "9");
       way.choose1Share();
       EXPECT_EQ(clicks.count(), 1);
-      EXPECT_EQ(text("Label4"), "141,093");
+      EXPECT_EQ(text(Result::kTradableShares), "141,093");
     }
     for (int i = 0; i < 7; ++i) {
       EXPECT_EQ(units()->item(i)->isChecked(), i == 0) << i;
@@ -88,26 +136,26 @@ TEST_F(QuantityPageTest, EveryWayOfChoosingAUnitRecalculatesOnceWithIt) {
 // toggles 1株, then the user presses 計算 and runs page 2. Expected: every
 // run uses 1-share lots.
 TEST_F(QuantityPageTest, AUnitChosenByAScreenReaderIsTheOneUsedEverywhere) {
-  type("Edit1", "987654");
-  type("Edit2", "7");
+  type(Entry::kBuyingPower, "987654");
+  type(Entry::kSharePrice, "7");
   clickUnit(5);
-  ASSERT_EQ(text("Label4"), "141,000");
+  ASSERT_EQ(text(Result::kTradableShares), "141,000");
   toggleUnitAsAScreenReader(0);
   EXPECT_TRUE(units()->item(0)->isChecked());
-  EXPECT_EQ(text("Label4"), "141,093");
-  EXPECT_EQ(text("Label22"), "3");
+  EXPECT_EQ(text(Result::kTradableShares), "141,093");
+  EXPECT_EQ(text(Result::kRemainingPower), "3");
   calculate();
-  EXPECT_EQ(text("Label4"), "141,093");
-  EXPECT_EQ(text("Label22"), "3");
+  EXPECT_EQ(text(Result::kTradableShares), "141,093");
+  EXPECT_EQ(text(Result::kRemainingPower), "3");
   pages()->setCurrentIndex(1);
-  type("Edit3", "100");
-  type("Edit4", "50");
-  QTest::mouseClick(control("Button2"), Qt::LeftButton);
+  type(Entry::kTakeProfitPercent, "100");
+  type(Entry::kStopLossPercent, "50");
+  QTest::mouseClick(control(form::kProfitLossButton), Qt::LeftButton);
   // Lines at 14 and 3 yen: 7 yen a share gained, 4 lost, on 141,093 shares.
-  EXPECT_EQ(text("Label10"), "14");
-  EXPECT_EQ(text("Label12"), "3");
-  EXPECT_EQ(text("Label16"), "987,651");
-  EXPECT_EQ(text("Label18"), "-564,372");
+  EXPECT_EQ(text(Result::kTakeProfitPrice), "14");
+  EXPECT_EQ(text(Result::kStopLossPrice), "3");
+  EXPECT_EQ(text(Result::kProfit), "987,651");
+  EXPECT_EQ(text(Result::kLoss), "-564,372");
 }
 
 TEST_F(QuantityPageTest, ArrowKeysMoveTheSelectionWithWrapAround) {
@@ -125,51 +173,49 @@ TEST_F(QuantityPageTest, ArrowKeysMoveTheSelectionWithWrapAround) {
 
 // The share count of an earlier run never stands beside a new error.
 TEST_F(QuantityPageTest, ANegativeEntryClearsTheEarlierShareCount) {
-  type("Edit1", "1000000");
-  type("Edit2", "1234");
+  type(Entry::kBuyingPower, "1000000");
+  type(Entry::kSharePrice, "1234");
   calculate();
-  ASSERT_EQ(text("Label4"), "810");
-  type("Edit1", "-1050");
-  type("Edit2", "100");
+  ASSERT_EQ(text(Result::kTradableShares), "810");
+  type(Entry::kBuyingPower, "-1050");
+  type(Entry::kSharePrice, "100");
   calculate();
-  EXPECT_EQ(text("Label20"), "余力がマイナスの値です");
-  EXPECT_EQ(text("Label4"), "");
-  EXPECT_EQ(text("Label22"), "-50");
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kBuyingPowerNegative));
+  EXPECT_EQ(text(Result::kTradableShares), "");
+  EXPECT_EQ(text(Result::kRemainingPower), "-50");
 }
 
 TEST_F(QuantityPageTest, AStatusMessageStaysWhenThePageChanges) {
   calculate();
   pages()->setCurrentIndex(1);
-  EXPECT_TRUE(control("Label20")->isVisible());
-  EXPECT_EQ(text("Label20"), "余力、株価を整数で入力して下さい");
+  EXPECT_TRUE(control(form::kStatusLine)->isVisible());
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
   pages()->setCurrentIndex(0);
-  EXPECT_EQ(text("Label20"), "余力、株価を整数で入力して下さい");
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
 }
 
 TEST_F(QuantityPageTest, ALocaleChangeReachesTheNextCalculation) {
-  const QLocale saved;
-  type("Edit1", "1234567");
-  type("Edit2", "1000");
+  type(Entry::kBuyingPower, "1234567");
+  type(Entry::kSharePrice, "1000");
   clickUnit(6);
-  EXPECT_EQ(text("Label22"), "234,567");
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(text(Result::kRemainingPower), "234,567");
+  const ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(form_.get(), &change);
-  EXPECT_EQ(text("Label22"), "234,567");  // shown texts stay as they are
+  EXPECT_EQ(text(Result::kRemainingPower), "234,567");  // shown texts stay as they are
   calculate();
-  EXPECT_EQ(text("Label22"), "234.567");
-  QLocale::setDefault(saved);
+  EXPECT_EQ(text(Result::kRemainingPower), "234.567");
 }
 
 TEST_F(QuantityPageTest, TranslucentOnlyWhileDeactivated) {
   for (int round = 0; round < 3; ++round) {
     form_->FormDeactivate();
     EXPECT_TRUE(form_->alphaBlend());
-    EXPECT_EQ(form_->alphaBlendValue(), 100);
-    EXPECT_DOUBLE_EQ(form_->windowOpacity(), 100 / 255.0);
+    EXPECT_EQ(form_->alphaBlendValue(), pelorin::kInactiveAlpha);
+    EXPECT_DOUBLE_EQ(form_->windowOpacity(), pelorin::kInactiveAlpha / 255.0);
     form_->FormActivate();
     EXPECT_FALSE(form_->alphaBlend());
-    EXPECT_EQ(form_->alphaBlendValue(), 100);
+    EXPECT_EQ(form_->alphaBlendValue(), pelorin::kInactiveAlpha);
     EXPECT_DOUBLE_EQ(form_->windowOpacity(), 1.0);
   }
 }

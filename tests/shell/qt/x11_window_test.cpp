@@ -18,6 +18,8 @@
 
 #include "error_box_watch.h"
 #include "shell/qt/form1.h"
+#include "window/form_description.h"
+#include "window/translucency.h"
 
 // Lets GoogleTest show a position it reports.
 static void PrintTo(const QPoint& point, std::ostream* out) {
@@ -30,10 +32,11 @@ namespace {
 // hang; nothing here depends on how fast anything is.
 constexpr int kBoundMs = 15000;
 
-constexpr QPoint kWindowPosition(194, 111);
+const QPoint kWindowPosition(pelorin::kForm1.client.x, pelorin::kForm1.client.y);
 // Qt writes a window's opacity as that fraction of 0xffffffff; inactive, the
-// window shows at 100/255 (255 * 16843009 == 0xffffffff, so this is exact).
-constexpr quint32 kInactiveOpacity = 100 * 16843009u;
+// window shows at kInactiveAlpha/255 (255 * 16843009 == 0xffffffff, so this
+// is exact).
+constexpr quint32 kInactiveOpacity = pelorin::kInactiveAlpha * 16843009u;
 constexpr quint32 kOpaque = 0xffffffffu;
 
 struct ToolRun {
@@ -263,7 +266,7 @@ TEST_F(X11WindowTest, TranslucentOnTopWhileAnotherApplicationIsActive) {
     ASSERT_NO_FATAL_FAILURE(Activate(*otherWindow));
     ASSERT_NO_FATAL_FAILURE(SettleTo(false));
     EXPECT_TRUE(form_.alphaBlend());
-    EXPECT_EQ(form_.alphaBlendValue(), 100);
+    EXPECT_EQ(form_.alphaBlendValue(), pelorin::kInactiveAlpha);
     EXPECT_EQ(Opacity(window_), kInactiveOpacity);
     EXPECT_TRUE(StaysAbove(window_));
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTabBar>
 
+#include "pages/status_messages.h"
 #include "window_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(KeyboardRulesTest, EnterWithAModifierAndEscapeRunNothing) {
 
 TEST_F(KeyboardRulesTest, EnterRightAfterStartRunsTheQuantityPage) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(text("Label20"), "余力、株価を整数で入力して下さい");
+  EXPECT_EQ(text(pelorin::form::kStatusLine), FromUtf8(pelorin::messages::kEnterIntegers));
 }
 
 TEST_F(KeyboardRulesTest, CtrlTabTakesTheFocusAlongIntoTheOtherPage) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "window/toolkit_window.h"
+
+class QWidget;
+
+namespace pelorin {
+
+// The Qt window as the window's rules see it: each control of the window
+// description is the widget of its name under the window. What a calculation
+// shows in a label is announced to assistive technology.
+class QtToolkitWindow : public ToolkitWindow {
+ public:
+  explicit QtToolkitWindow(QWidget* window);
+
+  std::string EntryText(ControlIndex entry) const override;
+  void ShowLabel(ControlIndex label, std::string_view text,
+                 std::optional<std::int64_t> number) override;
+  int CheckedItem(ControlIndex group) const override;
+  void ChooseItem(ControlIndex group, int item) override;
+  void Click(ControlIndex button) override;
+  int ShowingPage() const override;
+  void ShowPage(int page) override;
+  ControlIndex FocusedControl() const override;
+  void FocusFromKeyboard(ControlIndex control) override;
+  void ShowOpacity(const Opacity& opacity) override;
+  DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
+
+  // The display characters are read from the locale at start and again on
+  // every change of it.
+  void RefreshDisplayCharacters();
+
+  QWidget* Widget(ControlIndex control) const;
+  // The control a widget is, or lies inside; kNoControl for none.
+  ControlIndex ControlOf(const QWidget* widget) const;
+
+ private:
+  template <typename Kind>
+  Kind* As(ControlIndex control) const;
+
+  QWidget* window_;
+  std::vector<QWidget*> widgets_;  // by ControlIndex
+  DisplayCharacters characters_;
+};
+
+}  // namespace pelorin
