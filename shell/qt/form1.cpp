@@ -48,11 +48,17 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-  pelorin::ReportEscapedErrors([&] { pelorin::RunQuantityPage(controls_); });
+  pelorin::ReportEscapedErrors([&] {
+    pelorin::RunQuantityPage(controls_);
+    controls_.CalculationEnded();
+  });
 }
 
 void TForm1::Button2Click() {
-  pelorin::ReportEscapedErrors([&] { pelorin::RunProfitLossPage(controls_); });
+  pelorin::ReportEscapedErrors([&] {
+    pelorin::RunProfitLossPage(controls_);
+    controls_.CalculationEnded();
+  });
 }
 
 void TForm1::FormActivate() {

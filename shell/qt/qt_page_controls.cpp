@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <stdexcept>
 
-#include "shell/qt/announcements.h"
 #include "shell/qt/radio_group.h"
 #include "shell/qt/sized_label.h"
 
@@ -24,7 +23,7 @@ Control* FindControl(QWidget* window, std::string_view name) {
 
 }  // namespace
 
-QtPageControls::QtPageControls(QWidget* window) : window_(window) {
+QtPageControls::QtPageControls(QWidget* window) : window_(window), announcer_(window) {
   RefreshDisplayCharacters();
 }
 
@@ -39,7 +38,6 @@ int QtPageControls::UnitIndex() const {
 void QtPageControls::SetLabelText(std::string_view labelName, std::string_view text) {
   auto* label = FindControl<QLabel>(window_, labelName);
   const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const bool changed = written != label->text();
   // A window label resizes to its text only through its own setText, which
   // QLabel's does not reach.
   if (auto* sized = qobject_cast<SizedLabel*>(label)) {
@@ -47,7 +45,7 @@ void QtPageControls::SetLabelText(std::string_view labelName, std::string_view t
   } else {
     label->setText(written);
   }
-  AnnounceWrittenLabel(label, changed);
+  announcer_.LabelWritten(label);
 }
 
 void QtPageControls::RefreshDisplayCharacters() {

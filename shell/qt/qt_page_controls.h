@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/page_controls.h"
+#include "shell/qt/announcements.h"
 
 class QWidget;
 
@@ -9,7 +10,7 @@ namespace pelorin {
 // The pages' view of the Qt window: controls are found by their object
 // names under the window. The display characters are read from the current
 // locale when the window is built and again on every locale change. What a
-// page writes into a label is announced to assistive technology.
+// calculation wrote is announced to assistive technology when it ends.
 class QtPageControls : public PageControls {
  public:
   explicit QtPageControls(QWidget* window);
@@ -20,9 +21,12 @@ class QtPageControls : public PageControls {
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
   void RefreshDisplayCharacters();
+  // Called once a calculation has written everything it writes.
+  void CalculationEnded() { announcer_.CalculationEnded(); }
 
  private:
   QWidget* window_;
+  OutcomeAnnouncer announcer_;
   DisplayCharacters characters_;
 };
 

@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <numeric>
 
+#include "shell/qt/accessible_unit_group.h"
+
 namespace pelorin {
 namespace {
 
@@ -91,6 +93,9 @@ QRadioButton* RadioGroup::item(int index) const {
 void RadioGroup::selectionMade(int index) {
   if (index != itemIndex_) {
     itemIndex_ = index;
+    // Told before Click, so that a screen reader says the unit before what
+    // choosing it starts.
+    ReportItemFocus(items_[index]);
     emit Click();
   }
 }
@@ -120,6 +125,10 @@ void RadioGroup::keyPressEvent(QKeyEvent* event) {
 void RadioGroup::focusInEvent(QFocusEvent* event) {
   QGroupBox::focusInEvent(event);
   repaintItems();
+  // Qt tells assistive technology of the group's focus after this handler;
+  // the chosen item's comes after that.
+  QMetaObject::invokeMethod(
+      this, [this] { ReportItemFocus(item(itemIndex_)); }, Qt::QueuedConnection);
 }
 
 void RadioGroup::focusOutEvent(QFocusEvent* event) {

@@ -245,17 +245,11 @@ TEST_F(WindowTest, WindowHoldsEveryControlByName) {
 }
 
 TEST_F(WindowTest, ScreenReadersHearWhatEachControlIs) {
-  // The results are named by what they are, as their value is what changes.
+  // The results are labelled by their captions (accessibility_test.cpp).
   const std::pair<const char*, const char*> names[] = {{"Edit1", "余力入力"},
                                                        {"Edit2", "対象株価"},
                                                        {"Edit3", "利益確定％"},
                                                        {"Edit4", "損切り確定％"},
-                                                       {"Label4", "売買可能株数"},
-                                                       {"Label22", "差し引き余力"},
-                                                       {"Label10", "利益確定ライン株価"},
-                                                       {"Label12", "損切り確定ライン株価"},
-                                                       {"Label16", "利益"},
-                                                       {"Label18", "損失"},
                                                        {"PageControl1", "計算ページ"}};
   for (const auto& [control_name, name] : names) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(control_name));
