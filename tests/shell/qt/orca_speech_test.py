@@ -88,7 +88,8 @@ class Session:
         with open(self.path("config/speech-dispatcher/speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
         self.log = self.path("orca.log")
-        self.read_lines = 0
+        self.read_bytes = 0
+        self.spoken = []
 
     def path(self, name):
         return os.path.join(self.folder, name)
@@ -111,22 +112,34 @@ class Session:
                    "orca.out")
         if not poll(lambda: "ORCA: Starting registry" in self.read_log()):
             raise RuntimeError("Orca did not start")
-        self.program = self.start([self.binary], "pelorin.out")
+        self.start([self.binary], "pelorin.out")
 
     def read_log(self):
+        """Reads what Orca's log holds that was not read before, keeps the
+        utterances in it and returns it."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                return log.read()
+            with open(self.log, "rb") as log:
+                log.seek(self.read_bytes)
+                new = log.read()
         except FileNotFoundError:
             return ""
+        # Only whole lines; a line still being written is read next time.
+        new = new[:new.rfind(b"\n") + 1]
+        self.read_bytes += len(new)
+        text = new.decode("utf-8", errors="replace")
+        self.spoken += re.findall(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\w+)?[\[{]", text)
+        return text
 
     def speech(self):
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\w+)?[\[{]", self.read_log())
+        """Every utterance Orca has made so far, in order."""
+        self.read_log()
+        return self.spoken
 
-    def said_after(self, action, wanted, bound_s=BOUND_S):
+    def said_after(self, action, wanted, bound_s=BOUND_S, since=None):
         """Runs action, then waits until Orca says a line for which
-        wanted(line) holds; returns everything Orca said meanwhile."""
-        start = len(self.speech())
+        wanted(line) holds; returns everything Orca said meanwhile (or since
+        its utterance number `since`)."""
+        start = len(self.speech()) if since is None else since
         action()
         poll(lambda: any(wanted(line) for line in self.speech()[start:]), bound_s)
         return self.speech()[start:]
@@ -134,7 +147,7 @@ class Session:
     def stop(self):
         # Those D-Bus started for this session carry its bus address.
         address = self.environment.get("DBUS_SESSION_BUS_ADDRESS", "")
-        helpers = [pid for pid in session_helpers(address)]
+        helpers = session_helpers(address)
         for process in reversed(self.processes):
             end(process.pid, process)
         for pid in helpers:
@@ -234,10 +247,12 @@ def main():
         check(bool(window), "the program shows its window")
         if not window:
             return
+        # The window may be active, and its first focus told, before this
+        # asks for it: what Orca said of it since the program started counts.
         said = session.said_after(
             lambda: subprocess.run(["xdotool", "windowactivate", "--sync", window[0]]),
-            lambda line: "ページタブ" in line)
-        check(any("計算の切り替え" in line for line in said),
+            lambda line: "ページタブ" in line, since=0)
+        check(any("計算の切り替え" in line for line in said if "ページタブ" in line),
               f"the tab bar is announced by its own name: {said}")
 
         enter_integers = "余力、株価を整数で入力して下さい"
@@ -260,13 +275,19 @@ def main():
         check(any(notice(results)(line) for line in said),
               f"the same calculation again: Orca says the results again: {said}")
 
+        session.said_after(keys("Tab", "Tab", "Tab"), lambda line: "単元株数選択" in line)
+        heard = []
+        for unit in ("5株", "10株", "50株", "100株"):
+            said = session.said_after(keys("Right"), notice("売買可能株数"))
+            heard.append(said)
+            spoken_unit = next((i for i, line in enumerate(said) if line.startswith(unit)), None)
+            spoken_notice = next((i for i, line in enumerate(said) if notice("")(line)), None)
+            check(spoken_unit is not None and spoken_notice is not None and
+                  spoken_unit < spoken_notice,
+                  f"an arrow key in the unit group: Orca says {unit}, then the results: {said}")
         results = "売買可能株数 800株、差し引き余力 12,800円"
-        said = session.said_after(keys("Tab", "Tab", "Tab", "Right", "Right", "Right", "Right"),
-                                  notice(results))
-        check(any(line.startswith("100株") for line in said),
-              f"an arrow key in the unit group: Orca says the unit chosen: {said}")
-        check(any(notice(results)(line) for line in said),
-              f"and the results of the calculation it starts: {said}")
+        check(any(notice(results)(line) for line in heard[-1]),
+              f"the results for 100株: {heard[-1]}")
 
         said = session.said_after(keys("KP_Enter"), lambda line: "100株" in line)
         check("単元株数選択" in " ".join(said) and "100株" in " ".join(said),
