@@ -10,11 +10,26 @@ FormBehaviour::FormBehaviour(ToolkitWindow& window, EscapedErrors& errors)
     : window_(window), errors_(errors), checkedUnit_(Describe(form::kUnitGroup).itemIndex) {}
 
 void FormBehaviour::Button1Click() {
-  errors_.Guard([&] { RunQuantityPage(*this); });
+  Calculate(RunQuantityPage);
 }
 
 void FormBehaviour::Button2Click() {
-  errors_.Guard([&] { RunProfitLossPage(*this); });
+  Calculate(RunProfitLossPage);
+}
+
+// Each calculation ends by telling what it showed: its message, or else
+// every result it wrote, by the caption and unit the window gives it.
+template <typename Run>
+void FormBehaviour::Calculate(Run run) {
+  errors_.Guard([&] {
+    shownStatus_.clear();
+    shownResults_.clear();
+    run(*this);
+    const std::string text = OutcomeAnnouncement(shownStatus_, shownResults_);
+    if (!text.empty()) {
+      window_.Announce({text, !shownStatus_.empty()});
+    }
+  });
 }
 
 void FormBehaviour::FormActivate() {
@@ -131,10 +146,14 @@ int FormBehaviour::UnitIndex() const {
 
 void FormBehaviour::ShowStatus(std::string_view message) {
   window_.ShowLabel(form::kStatusLine, message, std::nullopt);
+  shownStatus_ = message;
 }
 
 void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
-  window_.ShowLabel(form::ControlsOf(result).label, shown.text, shown.number);
+  const ResultControls controls = form::ControlsOf(result);
+  window_.ShowLabel(controls.label, shown.text, shown.number);
+  shownResults_.push_back(
+      {Describe(controls.caption).text, shown.text, Describe(controls.unit).text});
 }
 
 DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "pages/page_controls.h"
 #include "window/escaped_errors.h"
 #include "window/keyboard_rules.h"
+#include "window/outcome_announcement.h"
 #include "window/toolkit_window.h"
 #include "window/translucency.h"
 
@@ -47,6 +51,8 @@ class FormBehaviour : private PageControls {
   DisplayCharacters CurrentDisplayCharacters() const override;
 
   void ShowOpacities(const std::vector<Opacity>& states);
+  template <typename Run>
+  void Calculate(Run run);
   void Perform(KeyAction action);
   void MoveFocus(int step);
   void ShowAdjacentPage(int step);
@@ -56,6 +62,9 @@ class FormBehaviour : private PageControls {
   EscapedErrors& errors_;
   Translucency translucency_;
   int checkedUnit_;
+  // What the running calculation has shown, for its announcement.
+  std::string shownStatus_;
+  std::vector<AnnouncedResult> shownResults_;
 };
 
 }  // namespace pelorin

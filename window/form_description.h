@@ -20,9 +20,6 @@ inline constexpr ControlIndex kNoControl = -1;
 
 enum class WidgetKind { kPageControl, kPage, kLabel, kEdit, kButton, kRadioGroup, kBevel };
 enum class TextAlignment { kLeft, kCenter, kRight };
-// What a screen reader is told a label is: the status line speaks its
-// messages, a result its number; other labels are captions.
-enum class AccessibleKind { kNone, kStatus, kResult };
 
 // Design pixels at 96 dpi, relative to the parent's client area.
 struct DesignRect {
@@ -49,13 +46,12 @@ struct ControlDescription {
   int tabOrder;   // position in the window's tab order, -1 for none
   bool isDefault;
   int columns;
-  int itemIndex;            // the item selected at start, -1 for none
-  Handler onClick;          // the handler bound to the control's click
-  std::uint32_t textColor;  // 0xRRGGBB, or kDefaultTextColor
-  bool fillsBackground;     // a label that hides the frames behind it
-  std::string_view accessibleName;
+  int itemIndex;                    // the item selected at start, -1 for none
+  Handler onClick;                  // the handler bound to the control's click
+  std::uint32_t textColor;          // 0xRRGGBB, or kDefaultTextColor
+  bool fillsBackground;             // a label that hides the frames behind it
+  std::string_view accessibleName;  // empty where the control's text or caption names it
   std::string_view accessibleDescription;
-  AccessibleKind accessibleKind;
 };
 
 // A calculation's result as the window shows it: the label that shows the

@@ -11,7 +11,7 @@ OUTPUT_DIR/window/:
                    line, the entries, the results with their caption, unit
                    and box, the buttons, the unit group, the pages);
   form_table.cpp   every control with its kind, parent, geometry, texts,
-                   fonts, tab order, handler and accessible name and kind.
+                   fonts, tab order, handler and accessible name.
 Anything it cannot express, or does not know, fails the build with the line
 of the description where it stands.
 """
@@ -33,7 +33,7 @@ PROPERTIES = {
     "form": {"geometry", "windowTitle", "font", "fontHeight", "palette"},
     "kPage": {"fontHeight", "accessibleName", "role"},
     "kLabel": COMMON_PROPERTIES | {"text", "alignment", "palette", "autoFillBackground",
-                                   "accessibleKind", "captionLabel", "unitLabel", "box"},
+                                   "captionLabel", "unitLabel", "box"},
     "kEdit": COMMON_PROPERTIES | {"maxLength"},
     "kButton": COMMON_PROPERTIES | {"text", "default"},
     "kRadioGroup": COMMON_PROPERTIES | {"title", "items", "columns", "itemIndex"},
@@ -42,7 +42,6 @@ PROPERTIES = {
 }
 # The events a control can raise, by the signal the description names.
 SIGNALS = {"kButton": "clicked()", "kRadioGroup": "Click()"}
-ACCESSIBLE_KINDS = {"status": "kStatus", "result": "kResult"}
 RESULT_RELATIONS = ("captionLabel", "unitLabel", "box")
 
 source = "form.ui"
@@ -179,9 +178,6 @@ def collect(widget, parent, parent_kind, inherited_font, rows):
     props = properties_of(widget, PROPERTIES[kind])
     if kind != "kPage":
         caption = string(props, "title" if kind == "kRadioGroup" else "text")
-    accessible_kind = string(props, "accessibleKind")
-    if accessible_kind and accessible_kind not in ACCESSIBLE_KINDS:
-        fail(props["accessibleKind"], f"{name} has the unknown accessible kind {accessible_kind}")
     items = []
     if "items" in props:
         items = [s.text for s in props["items"].find("stringlist").findall("string")]
@@ -195,7 +191,6 @@ def collect(widget, parent, parent_kind, inherited_font, rows):
         "fills": boolean(props, "autoFillBackground"),
         "accessibleName": string(props, "accessibleName"),
         "accessibleDescription": string(props, "accessibleDescription"),
-        "accessibleKind": ACCESSIBLE_KINDS.get(accessible_kind, "kNone"),
         "role": string(props, "role"), "roleElement": props.get("role"),
         "relations": {r: (string(props, r), props.get(r)) for r in RESULT_RELATIONS if r in props},
     })
@@ -341,8 +336,7 @@ def table_source(root, form, rows, bound, tab_order):
             f"TextAlignment::{row['alignment']}, {row['maxLength']}, {tab}, "
             f"{'true' if row['isDefault'] else 'false'}, {row['columns']}, {row['itemIndex']}, "
             f"{handler}, {color}, {'true' if row['fills'] else 'false'}, "
-            f"{cpp_string(row['accessibleName'])}, {cpp_string(row['accessibleDescription'])}, "
-            f"AccessibleKind::{row['accessibleKind']}}},")
+            f"{cpp_string(row['accessibleName'])}, {cpp_string(row['accessibleDescription'])}}},")
     props = properties_of(form, PROPERTIES["form"])
     fx, fy, fw, fh = geometry(props)
     out += ["};", "", "}  // namespace", "",

@@ -7,6 +7,7 @@
 
 #include "numbers/display_characters.h"
 #include "window/form_description.h"
+#include "window/outcome_announcement.h"
 #include "window/translucency.h"
 
 namespace pelorin {
@@ -38,6 +39,10 @@ class ToolkitWindow {
   virtual ControlIndex FocusedControl() const = 0;
   // Gives a control the focus as Tab would: an entry's text is selected.
   virtual void FocusFromKeyboard(ControlIndex control) = 0;
+
+  // Tells assistive technology how a calculation ended, wherever the focus
+  // is: said each time, the same words as before included.
+  virtual void Announce(const Announcement& announcement) = 0;
 
   virtual void ShowOpacity(const Opacity& opacity) = 0;
   virtual DisplayCharacters CurrentDisplayCharacters() const = 0;

@@ -1,110 +1,107 @@
 #include "shell/qt/accessible_interfaces.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
 
+#include "shell/qt/accessible_label.h"
+#include "shell/qt/accessible_tab_bar.h"
+#include "shell/qt/accessible_unit_group.h"
+#include "shell/qt/announcements.h"
 #include "shell/qt/bevel.h"
+#include "shell/qt/radio_group.h"
 #include "shell/qt/sized_label.h"
 
 namespace pelorin {
 namespace {
 
-// A label of the window. Its kind is read on every question, as Qt may make
-// the interface before the window description has set the kind.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The window's notice: a notification without a place on the screen, so that
+// a review of the window passes it by.
+class NoticeAccessible : public QAccessibleObject {
  public:
-  explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label) {}
+  explicit NoticeAccessible(OutcomeNotice* notice) : QAccessibleObject(notice) {}
 
-  QAccessible::Role role() const override {
-    return kind() == QLatin1String("status") ? QAccessible::Notification : QAccessible::StaticText;
-  }
-
-  // The status line is named by its message, so that a screen reader that
-  // presents the notification reads the message itself; a result by what it
-  // is ("売買可能株数"), its number being its value; any other label by its
-  // caption.
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
   QString text(QAccessible::Text textKind) const override {
-    if (textKind == QAccessible::Name &&
-        (kind() == QLatin1String("status") || widget()->accessibleName().isEmpty())) {
-      return shown();
-    }
-    if (textKind == QAccessible::Value && isResult()) {
-      return shown();
-    }
-    return QAccessibleWidget::text(textKind);
+    return textKind == QAccessible::Name ? notice()->text() : QString();
   }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface && isResult()) {
-      return static_cast<QAccessibleValueInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(notice()->parent());
   }
-
-  // The number the shown text stands for, as the calculation handed it; none
-  // while the label is blank.
-  QVariant currentValue() const override {
-    const auto* label = qobject_cast<const SizedLabel*>(widget());
-    const std::optional<qint64> number = label != nullptr ? label->shownNumber() : std::nullopt;
-    return number ? QVariant(static_cast<double>(*number)) : QVariant();
-  }
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return {}; }
-  QVariant minimumValue() const override { return {}; }
-  QVariant minimumStepSize() const override { return {}; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
  private:
-  QString kind() const { return widget()->property("accessibleKind").toString(); }
-  bool isResult() const { return kind() == QLatin1String("result"); }
-  QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+  const OutcomeNotice* notice() const { return static_cast<const OutcomeNotice*>(object()); }
 };
 
-bool IsDecorative(const QAccessibleInterface* child) {
-  return qobject_cast<const Bevel*>(child->object()) != nullptr;
-}
-
-// A container of controls and decorative frames, listing the controls only.
-class DecorationHidingAccessible : public QAccessibleWidget {
+// A frame is drawing only. Its interface reports itself invalid, so that Qt
+// sends no event for it (no "showing" on every page switch) and no container
+// lists it.
+class DecorationAccessible : public QAccessibleWidget {
  public:
-  explicit DecorationHidingAccessible(QWidget* container) : QAccessibleWidget(container) {}
+  explicit DecorationAccessible(QWidget* frame) : QAccessibleWidget(frame) {}
+  bool isValid() const override { return false; }
+};
 
-  int childCount() const override { return static_cast<int>(shownChildren().size()); }
+// A widget's interface with further children of its own after those Qt
+// finds: the window lists its notice, and a page leaves out its frames.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
 
+  int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QAccessibleInterface*> children = shownChildren();
-    return index >= 0 && index < children.size() ? children[index] : nullptr;
+    const QList<QAccessibleInterface*> all = children();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
   }
-
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return static_cast<int>(shownChildren().indexOf(child));
+    return static_cast<int>(children().indexOf(child));
   }
 
  private:
-  QList<QAccessibleInterface*> shownChildren() const {
-    QList<QAccessibleInterface*> children;
+  QList<QAccessibleInterface*> children() const {
+    QList<QAccessibleInterface*> all;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
-      if (child != nullptr && !IsDecorative(child)) {
-        children << child;
+      if (child != nullptr && child->isValid()) {
+        all << child;
       }
     }
-    return children;
+    for (OutcomeNotice* notice :
+         widget()->findChildren<OutcomeNotice*>(Qt::FindDirectChildrenOnly)) {
+      all << QAccessible::queryAccessibleInterface(notice);
+    }
+    return all;
   }
 };
 
 // Qt asks for each class of the object, from the most derived one it knows
-// up to QObject, until a factory answers; the answer here depends on the
-// object's type only.
-QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+// up to QObject, until a factory answers, this one first.
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
   if (auto* label = qobject_cast<SizedLabel*>(object)) {
     return new LabelAccessible(label);
   }
-  // The pages are plain widgets holding the controls and their frames.
-  if (object->metaObject() == &QWidget::staticMetaObject) {
-    auto* widget = static_cast<QWidget*>(object);
-    if (!widget->isWindow()) {
-      return new DecorationHidingAccessible(widget);
-    }
+  if (auto* frame = qobject_cast<Bevel*>(object)) {
+    return new DecorationAccessible(frame);
+  }
+  if (auto* item = qobject_cast<QRadioButton*>(object);
+      item != nullptr && qobject_cast<RadioGroup*>(item->parent()) != nullptr) {
+    return new UnitItemAccessible(item);
+  }
+  if (auto* bar = qobject_cast<QTabBar*>(object)) {
+    return new TabBarAccessible(bar);
+  }
+  if (auto* notice = qobject_cast<OutcomeNotice*>(object)) {
+    return new NoticeAccessible(notice);
+  }
+  // Reached for a widget that no class of its own describes: the window and
+  // its pages, which hold the controls.
+  if (className == QLatin1String("QWidget") && object->isWidgetType()) {
+    return new ContainerAccessible(static_cast<QWidget*>(object));
   }
   return nullptr;
 }

@@ -1,23 +1,20 @@
 #include "shell/qt/announcements.h"
 
 #include <QAccessible>
-#include <QLabel>
 
 namespace pelorin {
+OutcomeNotice::OutcomeNotice(QObject* window) : QObject(window) {
+  setObjectName(QStringLiteral("OutcomeNotice"));
+}
 
-void AnnounceWrittenLabel(QLabel* label, bool changed) {
-  const QString kind = label->property("accessibleKind").toString();
-  if (kind == QLatin1String("status") && !label->text().isEmpty()) {
-    // An alert where the platform has one; on AT-SPI, which drops alerts,
-    // a notification that shows again is what a screen reader speaks.
-    QAccessibleEvent alert(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent shown(label, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-  } else if (kind == QLatin1String("result") && changed) {
-    QAccessibleValueChangeEvent event(label, label->text());
-    QAccessible::updateAccessibility(&event);
-  }
+void OutcomeNotice::Tell(const QString& text) {
+  text_ = text;
+  // The name first, so that the reader finds the new text when the notice
+  // shows.
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace pelorin

@@ -1,14 +1,25 @@
 #pragma once
 
-class QLabel;
+#include <QObject>
+#include <QString>
 
 namespace pelorin {
 
-// Tells assistive technology what a calculation just wrote into a label
-// (see accessible_interfaces.h for the kinds): a status message is raised as
-// an alert each time it is written, the same text as before included, as the
-// user asked again; a result is announced as a value change when it changed.
-// Labels of no kind announce nothing.
-void AnnounceWrittenLabel(QLabel* label, bool changed);
+// The window's spoken notice: a notification with no place on the screen,
+// named by the last calculation's outcome (see accessible_interfaces.h).
+class OutcomeNotice : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit OutcomeNotice(QObject* window);
+
+  QString text() const { return text_; }
+  // Names the notice and shows it again, which a screen reader speaks
+  // wherever the focus is, the same text as before included.
+  void Tell(const QString& text);
+
+ private:
+  QString text_;
+};
 
 }  // namespace pelorin

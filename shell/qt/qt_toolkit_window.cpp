@@ -18,7 +18,8 @@
 
 namespace pelorin {
 
-QtToolkitWindow::QtToolkitWindow(QWidget* window) : window_(window) {
+QtToolkitWindow::QtToolkitWindow(QWidget* window)
+    : window_(window), notice_(new OutcomeNotice(window)) {
   for (const ControlDescription& control : kForm1.controls) {
     auto* widget = window->findChild<QWidget*>(
         QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
@@ -62,10 +63,8 @@ void QtToolkitWindow::ShowLabel(ControlIndex label, std::string_view text,
                                 std::optional<std::int64_t> number) {
   auto* shown = As<SizedLabel>(label);
   const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const bool changed = written != shown->text();
   shown->setText(written);
   shown->setShownNumber(number);
-  AnnounceWrittenLabel(shown, changed);
 }
 
 int QtToolkitWindow::CheckedItem(ControlIndex group) const {
@@ -102,6 +101,10 @@ void QtToolkitWindow::FocusFromKeyboard(ControlIndex control) {
     target = pages->tabBar();
   }
   target->setFocus(Qt::TabFocusReason);
+}
+
+void QtToolkitWindow::Announce(const Announcement& announcement) {
+  notice_->Tell(QString::fromStdString(announcement.text));
 }
 
 void QtToolkitWindow::ShowOpacity(const Opacity& opacity) {

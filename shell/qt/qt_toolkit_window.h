@@ -8,9 +8,11 @@ class QWidget;
 
 namespace pelorin {
 
+class OutcomeNotice;
+
 // The Qt window as the window's rules see it: each control of the window
-// description is the widget of its name under the window. What a calculation
-// shows in a label is announced to assistive technology.
+// description is the widget of its name under the window. A calculation's
+// outcome is told through the window's notice.
 class QtToolkitWindow : public ToolkitWindow {
  public:
   explicit QtToolkitWindow(QWidget* window);
@@ -25,6 +27,7 @@ class QtToolkitWindow : public ToolkitWindow {
   void ShowPage(int page) override;
   ControlIndex FocusedControl() const override;
   void FocusFromKeyboard(ControlIndex control) override;
+  void Announce(const Announcement& announcement) override;
   void ShowOpacity(const Opacity& opacity) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
@@ -42,6 +45,7 @@ class QtToolkitWindow : public ToolkitWindow {
 
   QWidget* window_;
   std::vector<QWidget*> widgets_;  // by ControlIndex
+  OutcomeNotice* notice_;
   DisplayCharacters characters_;
 };
 

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <vector>
 
+#include "shell/qt/accessible_unit_group.h"
 #include "window/form_lookup.h"
 #include "window/layout.h"
 
@@ -53,11 +54,14 @@ void RadioGroup::setItems(const QStringList& items) {
     auto* button = new RadioItem(text, this);
     const int index = static_cast<int>(items_.size());
     // Every way an item comes to be checked (a click, a key, a screen
-    // reader's toggle action, a call from the program) ends here.
-    // An item is toggled on only when it was not on before.
+    // reader's toggle action, a call from the program) ends here, and an
+    // item is toggled on only when it was not on before. The item is told
+    // to a screen reader before Click, so that the unit is said before what
+    // choosing it starts.
     connect(button, &QRadioButton::toggled, this, [this, index](bool checked) {
       if (checked) {
         itemIndex_ = index;
+        ReportItemFocus(items_[index]);
         emit Click();
       }
     });
@@ -96,6 +100,10 @@ QRadioButton* RadioGroup::item(int index) const {
 void RadioGroup::focusInEvent(QFocusEvent* event) {
   QGroupBox::focusInEvent(event);
   repaintItems();
+  // Qt tells assistive technology of the group's focus after this handler;
+  // the chosen item's comes after that.
+  QMetaObject::invokeMethod(
+      this, [this] { ReportItemFocus(item(itemIndex_)); }, Qt::QueuedConnection);
 }
 
 void RadioGroup::focusOutEvent(QFocusEvent* event) {

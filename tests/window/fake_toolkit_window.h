@@ -28,6 +28,7 @@ class FakeToolkitWindow : public ToolkitWindow {
   int showingPage = 0;
   ControlIndex focused = form::kPages;
   std::vector<Opacity> opacities;
+  std::vector<Announcement> announcements;
   std::vector<std::string> clicks;
   bool entriesFail = false;
 
@@ -56,6 +57,9 @@ class FakeToolkitWindow : public ToolkitWindow {
   void ShowPage(int page) override { showingPage = page; }
   ControlIndex FocusedControl() const override { return focused; }
   void FocusFromKeyboard(ControlIndex control) override { focused = control; }
+  void Announce(const Announcement& announcement) override {
+    announcements.push_back(announcement);
+  }
   void ShowOpacity(const Opacity& opacity) override { opacities.push_back(opacity); }
   DisplayCharacters CurrentDisplayCharacters() const override { return {}; }
 

@@ -58,6 +58,22 @@ TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
   EXPECT_EQ(window_.labels[form::ControlsOf(Result::kTradableShares).label].number, std::nullopt);
 }
 
+// Every calculation tells how it ended, the same words again included: its
+// message as a message, or each result by its caption and unit.
+TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  window_.checkedItem = 4;
+  behaviour_.Button1Click();
+  behaviour_.Button1Click();
+  Enter(form::ControlOf(Entry::kSharePrice), "abc");
+  behaviour_.Button1Click();
+  const Announcement results{"売買可能株数 800株、差し引き余力 12,800円", false};
+  EXPECT_EQ(
+      window_.announcements,
+      (std::vector<Announcement>{results, results, {std::string(messages::kEnterIntegers), true}}));
+}
+
 // Ctrl+Tab shows the other page; the focus follows into it only from inside
 // the page left, and stays on the page tabs.
 TEST_F(FormBehaviourTest, PageSwitchMovesTheFocusOnlyFromInsideThePage) {

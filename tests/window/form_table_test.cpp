@@ -44,7 +44,6 @@ TEST(FormTableTest, EachResultSitsInItsBoxBesideItsUnit) {
     SCOPED_TRACE(label.name);
     EXPECT_EQ(label.kind, WidgetKind::kLabel);
     EXPECT_EQ(label.alignment, TextAlignment::kRight);
-    EXPECT_EQ(label.accessibleKind, AccessibleKind::kResult);
     EXPECT_EQ(Describe(r.caption).kind, WidgetKind::kLabel);
     EXPECT_EQ(Describe(r.unit).kind, WidgetKind::kLabel);
     EXPECT_EQ(Describe(r.box).kind, WidgetKind::kBevel);
@@ -61,7 +60,6 @@ TEST(FormTableTest, EachResultSitsInItsBoxBesideItsUnit) {
 }
 
 TEST(FormTableTest, TheOtherRolesAndTheirHandlers) {
-  EXPECT_EQ(Describe(form::kStatusLine).accessibleKind, AccessibleKind::kStatus);
   EXPECT_EQ(Describe(form::kStatusLine).kind, WidgetKind::kLabel);
   EXPECT_EQ(Describe(form::kPages).kind, WidgetKind::kPageControl);
   EXPECT_EQ(Pages(), (std::vector<ControlIndex>{form::kQuantityPage, form::kProfitLossPage}));

@@ -22,7 +22,6 @@ SMALL = """<?xml version="1.0" encoding="UTF-8"?>
     <property name="windowTitle"><string>Pelorin</string></property>
     <widget class="pelorin::SizedLabel" name="Label20">
       <property name="role" stdset="0"><string>StatusLine</string></property>
-      <property name="accessibleKind" stdset="0"><string>status</string></property>
     </widget>
     <widget class="QTabWidget" name="PageControl1">
       <widget class="QWidget" name="TabSheet1">

@@ -3,10 +3,12 @@
 
 Runs the program, finds its controls in the accessibility tree by their
 names, types into the entries and presses the buttons through AT-SPI, as an
-assistive technology would, and checks the events the program sends:
-the status message as a notification shown each time a calculation writes
-it, and each changed result as a value change of a named result. Also walks
-the tree: every focusable control has a Japanese name.
+assistive technology would, and checks the events the program sends: each
+calculation's outcome (its message, or its results with their captions and
+units) as a notification shown each time, and no event from the decorative
+frames when the pages switch. Also walks the tree: every focusable control
+has a Japanese name, the tab bar has its own, and each result exposes the
+text it shows and is labelled by its caption.
 
     screen_reader_test.py PELORIN_BINARY
 
@@ -73,16 +75,11 @@ class Listener:
 
     def __init__(self):
         self.events = []
-        pyatspi.Registry.registerEventListener(
-            self.on_event, "object:state-changed:showing", "object:property-change:accessible-value")
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:showing")
 
     def on_event(self, event):
         source = event.source
-        try:
-            value = source.queryValue().currentValue if event.type.endswith("value") else None
-        except NotImplementedError:
-            value = None
-        self.events.append((event.type, source.name, source.getRole(), event.detail1, value))
+        self.events.append((event.type, source.name, source.getRole(), event.detail1))
 
     def wait_for(self, predicate, settle_s=0.0):
         """Runs the main loop until predicate(events) holds, then a little more
@@ -105,8 +102,19 @@ def alerts(events):
             e[2] == pyatspi.ROLE_NOTIFICATION]
 
 
-def value_changes(events):
-    return {e[1]: e[4] for e in events if e[0] == "object:property-change:accessible-value"}
+def frames(events):
+    """Showing events of nameless panels: the decorative frames'."""
+    return [e for e in events if not e[1] and e[2] in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)]
+
+
+def shown_text(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def labelled_by(node):
+    return [relation.getTarget(0).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
 
 
 def calculate(button, entries):
@@ -137,6 +145,10 @@ def main():
         edit2 = find(app, "対象株価", pyatspi.ROLE_TEXT)
         button1 = find(app, "計算", pyatspi.ROLE_PUSH_BUTTON)
 
+        bar = find(app, "計算の切り替え", pyatspi.ROLE_PAGE_TAB_LIST)
+        check([bar.getChildAtIndex(i).name for i in range(2)] == ["売買可能数計算", "損益率計算"],
+              "the tab bar has its own name and lists the pages")
+
         calculate(button1, [(edit1, "abc"), (edit2, "1234")])
         seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
         check([e[1] for e in seen] == [ENTER_INTEGERS],
@@ -148,15 +160,29 @@ def main():
               f"the same message is raised again on the next calculation: {seen}")
 
         calculate(button1, [(edit1, "1000000"), (edit2, "1234")])
-        events = listener.wait_for(lambda ev: len(value_changes(ev)) >= 2, settle_s=0.5)
-        check(value_changes(events) == {"売買可能株数": 810.0, "差し引き余力": 460.0},
-              f"each changed result is a value change of a named result: {value_changes(events)}")
-        check(not alerts(events), f"a calculation without a message raises none: {alerts(events)}")
+        seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
+        check([e[1] for e in seen] == ["売買可能株数 810株、差し引き余力 460円"],
+              f"a good calculation raises its results with captions and units: {seen}")
 
         calculate(button1, [(edit2, "2000")])
-        events = listener.wait_for(lambda ev: len(value_changes(ev)) >= 2, settle_s=0.5)
-        check(value_changes(events) == {"売買可能株数": 500.0, "差し引き余力": 0.0},
-              f"new results are announced with their new values: {value_changes(events)}")
+        seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
+        check([e[1] for e in seen] == ["売買可能株数 500株、差し引き余力 空欄"],
+              f"a zero result is told as blank: {seen}")
+
+        results = [node for node in walk(app)
+                   if node.getRole() == pyatspi.ROLE_LABEL and labelled_by(node)]
+        shown = {labelled_by(node)[0]: shown_text(node) for node in results}
+        check(shown.get("売買可能株数") == "500" and shown.get("差し引き余力") == "" and
+              len(shown) == 6,
+              f"each result shows its text and is labelled by its caption: {shown}")
+        check(all("Value" not in pyatspi.listInterfaces(node) for node in results),
+              "no result offers a value (which would bring Increase/Decrease)")
+
+        bar.getChildAtIndex(1).queryAction().doAction(0)
+        events = listener.wait_for(
+            lambda ev: any(e[1] == "損益率計算" and e[3] == 1 for e in ev), settle_s=0.5)
+        check(any(e[1] == "損益率計算" for e in events) and not frames(events),
+              f"switching pages sends nothing of the decorative frames: {frames(events)}")
     finally:
         program.terminate()
         try:
