@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "pages/status_messages.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
 
 // The calculations' outcomes, one row per case, shared by the pages' own
 // tests and by the tests that drive each window: the same entries must give
@@ -173,5 +175,32 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
     {"unit index past the table", "10", "5", "1000000", "1234", 7, "", "", "", "", ""},
     {"no unit chosen", "0", "0", "1000000", "1234", -1, "", "0", "0", "0", "0"},
 };
+
+// Whether a window can take a row as a user enters it: each entry within its
+// field's length, and a trading unit the group offers.
+inline bool FitsItsField(Entry entry, std::string_view text) {
+  int characters = 0;
+  for (const char byte : text) {
+    characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return characters <= Describe(form::ControlOf(entry)).maxLength;
+}
+
+inline bool IsAUnitOfTheGroup(int unitIndex) {
+  return unitIndex >= 0 &&
+         static_cast<std::size_t>(unitIndex) < Describe(form::kUnitGroup).items.size();
+}
+
+inline bool WindowCanTake(const QuantityRow& row) {
+  return FitsItsField(Entry::kBuyingPower, row.buyingPower) &&
+         FitsItsField(Entry::kSharePrice, row.sharePrice) && IsAUnitOfTheGroup(row.unitIndex);
+}
+
+inline bool WindowCanTake(const ProfitLossRow& row) {
+  return FitsItsField(Entry::kTakeProfitPercent, row.takeProfitPercent) &&
+         FitsItsField(Entry::kStopLossPercent, row.stopLossPercent) &&
+         FitsItsField(Entry::kBuyingPower, row.buyingPower) &&
+         FitsItsField(Entry::kSharePrice, row.sharePrice) && IsAUnitOfTheGroup(row.unitIndex);
+}
 
 }  // namespace pelorin::rows

@@ -28,26 +28,12 @@ class ProfitLossPageTest : public WindowTest {
   }
 };
 
-bool FitsTheEntries(const pelorin::rows::ProfitLossRow& row) {
-  const std::pair<Entry, std::string_view> entries[] = {
-      {Entry::kTakeProfitPercent, row.takeProfitPercent},
-      {Entry::kStopLossPercent, row.stopLossPercent},
-      {Entry::kBuyingPower, row.buyingPower},
-      {Entry::kSharePrice, row.sharePrice}};
-  for (const auto& [entry, text] : entries) {
-    if (FromUtf8(text).size() > pelorin::Describe(pelorin::form::ControlOf(entry)).maxLength) {
-      return false;
-    }
-  }
-  return row.unitIndex >= 0 && row.unitIndex < 7;
-}
-
 // Every row the window can take, typed as a user types it: the calculation's
 // texts, each result whole inside its box.
 TEST_F(ProfitLossPageTest, ShowsEachRowOfTheCalculationTable) {
   int shown = 0;
   for (const pelorin::rows::ProfitLossRow& row : pelorin::rows::kProfitLossRows) {
-    if (!FitsTheEntries(row)) {
+    if (!pelorin::rows::WindowCanTake(row)) {
       continue;
     }
     SCOPED_TRACE(row.name);

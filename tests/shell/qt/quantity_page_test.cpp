@@ -31,20 +31,12 @@ class QuantityPageTest : public WindowTest {
   void calculate() const { QTest::mouseClick(control(form::kQuantityButton), Qt::LeftButton); }
 };
 
-bool FitsTheEntries(const pelorin::rows::QuantityRow& row) {
-  const auto fits = [](Entry entry, std::string_view text) {
-    return FromUtf8(text).size() <= pelorin::Describe(form::ControlOf(entry)).maxLength;
-  };
-  return fits(Entry::kBuyingPower, row.buyingPower) && fits(Entry::kSharePrice, row.sharePrice) &&
-         row.unitIndex >= 0 && row.unitIndex < 7;
-}
-
 // Every row the window can take, typed as a user types it: the calculation's
 // texts, each result whole inside its box.
 TEST_F(QuantityPageTest, ShowsEachRowOfTheCalculationTable) {
   int shown = 0;
   for (const pelorin::rows::QuantityRow& row : pelorin::rows::kQuantityRows) {
-    if (!FitsTheEntries(row)) {
+    if (!pelorin::rows::WindowCanTake(row)) {
       continue;
     }
     SCOPED_TRACE(row.name);
