@@ -38,4 +38,19 @@ bool XActivate(std::uint64_t window);
 // Presses keys (xdotool's names, such as alt+F4) into the active window.
 bool XKey(std::string_view keys);
 
+// Asks the window manager to minimise the window, as its minimise button
+// would, and waits until the window manager says it has. False on failure.
+bool XMinimise(std::uint64_t window);
+
+// Where the window is on the screen and how large, as other X clients see it.
+struct XGeometry {
+  long x = 0;
+  long y = 0;
+  long width = 0;
+  long height = 0;
+
+  friend bool operator==(const XGeometry&, const XGeometry&) = default;
+};
+std::optional<XGeometry> XWindowGeometry(std::uint64_t window);
+
 }  // namespace pelorin::win32::testing
