@@ -1,5 +1,5 @@
 // The real pelorin.exe at 150 % and 200 %: started with the display at 144
-// and 192 dpi, it scales its frame, every control and every font from the
+// and 192 dpi, it scales its client area, every control and every font from the
 // figures it has at 96 dpi, so that it is drawn crisp rather than enlarged.
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ constexpr const char* kPlacedControls[] = {"PageControl1", "Edit1", "Edit2", "Bu
 constexpr const char* kRightAlignedLabel = "Label4";
 constexpr const char* kFontControls[] = {"Edit1", "Label1"};
 
-// What the window looks like from outside, in device pixels: its outer size,
-// its controls' rectangles within their parents and their font heights.
+// What the window looks like from outside, in device pixels: its client
+// size, its controls' rectangles within their parents and their font heights.
 struct Layout {
-  SIZE outer{};
+  SIZE client{};
   std::map<std::string, RECT> places;
   std::map<std::string, LONG> fontHeights;
 };
@@ -53,9 +53,9 @@ std::optional<Layout> LayoutAt(int dpi) {
   const DPI_AWARENESS_CONTEXT previous =
       SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   Layout layout;
-  RECT frame{};
-  GetWindowRect(pelorin.Window(), &frame);
-  layout.outer = {frame.right - frame.left, frame.bottom - frame.top};
+  RECT client{};
+  GetClientRect(pelorin.Window(), &client);
+  layout.client = {client.right, client.bottom};
   for (const char* name : kPlacedControls) {
     layout.places[name] = PlaceInParent(pelorin.Control(ControlId(name)));
   }
@@ -88,8 +88,8 @@ TEST_P(DpiWindowTest, ScalesTheFrameTheControlsAndTheFonts) {
   const std::optional<Layout> scaled = LayoutAt(GetParam());
   ASSERT_TRUE(scaled.has_value());
 
-  EXPECT_NEAR(scaled->outer.cx, Scaled(design->outer.cx), 1.0);
-  EXPECT_NEAR(scaled->outer.cy, Scaled(design->outer.cy), 1.0);
+  EXPECT_NEAR(scaled->client.cx, Scaled(design->client.cx), 1.0);
+  EXPECT_NEAR(scaled->client.cy, Scaled(design->client.cy), 1.0);
   for (const char* name : kPlacedControls) {
     SCOPED_TRACE(name);
     const RECT& want = design->places.at(name);

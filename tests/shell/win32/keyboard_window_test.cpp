@@ -48,9 +48,12 @@ TEST_F(KeyboardWindowTest, EnterAtStartRunsTheQuantityPage) {
 // buying power, so each calculation shows a number of its own.
 TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheQuantityPage) {
   SetText("Edit2", "1");
-  const std::vector<int> stops = {kPageTabs,          ControlId("Edit1"),
-                                  ControlId("Edit2"), ControlId("Button1"),
-                                  RadioItemId(0),     kPageTabs};
+  const std::vector<int> stops = {kPageTabs,
+                                  ControlId("Edit1"),
+                                  ControlId("Edit2"),
+                                  ControlId("Button1"),
+                                  RadioItemId(ControlId("RadioGroup1"), 0),
+                                  kPageTabs};
   for (std::size_t i = 0; i < stops.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "stop " << i);
     if (i > 0) {
@@ -121,7 +124,7 @@ TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
   SetText("Edit1", "1000000");
   SetText("Edit2", "1234");
   pelorin_.Press({{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}});
-  ASSERT_TRUE(FocusIsOn(RadioItemId(0)));
+  ASSERT_TRUE(FocusIsOn(RadioItemId(ControlId("RadioGroup1"), 0)));
   const struct {
     WORD key;
     int unitIndex;
@@ -132,9 +135,10 @@ TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
   for (const auto& move : moves) {
     SCOPED_TRACE(::testing::Message() << "to item " << move.unitIndex);
     pelorin_.Press({{move.key}});
-    ASSERT_TRUE(FocusIsOn(RadioItemId(move.unitIndex)));
+    ASSERT_TRUE(FocusIsOn(RadioItemId(ControlId("RadioGroup1"), move.unitIndex)));
     EXPECT_TRUE(Shows("Label4", move.tradableShares));
-    EXPECT_EQ(SendMessageW(pelorin_.Control(RadioItemId(move.unitIndex)), BM_GETCHECK, 0, 0),
+    EXPECT_EQ(SendMessageW(pelorin_.Control(RadioItemId(ControlId("RadioGroup1"), move.unitIndex)),
+                           BM_GETCHECK, 0, 0),
               BST_CHECKED);
   }
   EXPECT_EQ(Text("Label22"), "12,800");

@@ -19,7 +19,7 @@ class PelorinWindowTest : public ::testing::Test {
     pelorin_.SetText(ControlId(control), text);
   }
   void Click(const char* control) const { pelorin_.Click(ControlId(control)); }
-  void ChooseUnit(int index) const { pelorin_.Click(RadioItemId(index)); }
+  void ChooseUnit(int index) const { pelorin_.Click(RadioItemId(ControlId("RadioGroup1"), index)); }
   int FocusedId() const { return pelorin_.FocusedId(); }
 
   // Waits until the control shows `text`; false, with the text it shows

@@ -74,8 +74,10 @@ TEST_F(WindowFrameTest, StandsAtItsPlaceOnTopWithoutMaximise) {
   ASSERT_TRUE(GetWindowRect(pelorin_.Window(), &frame));
   EXPECT_EQ(frame.left, 194);
   EXPECT_EQ(frame.top, 111);
-  EXPECT_EQ(frame.right - frame.left, 322);
-  EXPECT_EQ(frame.bottom - frame.top, 327);
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(pelorin_.Window(), &client));
+  EXPECT_EQ(client.right, 314);
+  EXPECT_EQ(client.bottom, 300);
   EXPECT_NE(ExtendedStyle() & WS_EX_TOPMOST, 0);
   EXPECT_TRUE(XStaysAbove(xWindow_));
   const LONG_PTR style = GetWindowLongPtrW(pelorin_.Window(), GWL_STYLE);
