@@ -10,6 +10,7 @@
 
 #include "in_process_probe.h"
 #include "pelorin_window_fixture.h"
+#include "window/form_description.h"
 #include "x_side.h"
 
 namespace pelorin::win32::testing {
@@ -69,15 +70,12 @@ class WindowFrameTest : public PelorinWindowTest {
   std::uint64_t xWindow_ = 0;
 };
 
+// Its size, at each scale, is form_window_test's.
 TEST_F(WindowFrameTest, StandsAtItsPlaceOnTopWithoutMaximise) {
   RECT frame{};
   ASSERT_TRUE(GetWindowRect(pelorin_.Window(), &frame));
-  EXPECT_EQ(frame.left, 194);
-  EXPECT_EQ(frame.top, 111);
-  RECT client{};
-  ASSERT_TRUE(GetClientRect(pelorin_.Window(), &client));
-  EXPECT_EQ(client.right, 314);
-  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(frame.left, kForm1.client.x);
+  EXPECT_EQ(frame.top, kForm1.client.y);
   EXPECT_NE(ExtendedStyle() & WS_EX_TOPMOST, 0);
   EXPECT_TRUE(XStaysAbove(xWindow_));
   const LONG_PTR style = GetWindowLongPtrW(pelorin_.Window(), GWL_STYLE);
