@@ -38,7 +38,7 @@ class WindowFrameTest : public PelorinWindowTest {
   // as the X side sees it; none while it is minimised.
   struct Placement {
     RECT frame;
-    XGeometry x;
+    Rect x;
 
     friend bool operator==(const Placement& a, const Placement& b) {
       return EqualRect(&a.frame, &b.frame) && a.x == b.x;
@@ -49,7 +49,7 @@ class WindowFrameTest : public PelorinWindowTest {
     if (IsIconic(pelorin_.Window()) || !GetWindowRect(pelorin_.Window(), &placement.frame)) {
       return std::nullopt;
     }
-    const std::optional<XGeometry> x = XWindowGeometry(xWindow_);
+    const std::optional<Rect> x = XWindowGeometry(xWindow_);
     if (!x.has_value()) {
       return std::nullopt;
     }

@@ -150,18 +150,18 @@ bool XMinimise(std::uint64_t window) {
 }
 
 // xwininfo prints one "Name: value" line each, such as "  Width: 316".
-std::optional<XGeometry> XWindowGeometry(std::uint64_t window) {
+std::optional<Rect> XWindowGeometry(std::uint64_t window) {
   const XReply reply = AskX("xwininfo -id " + Id(window));
-  auto field = [&](std::string_view name) -> std::optional<long> {
+  auto field = [&](std::string_view name) -> std::optional<int> {
     const std::size_t at = reply.output.find(std::string(name) + ":");
     if (at == std::string::npos) {
       return std::nullopt;
     }
     std::string_view rest = std::string_view(reply.output).substr(at + name.size() + 1);
     rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-    long value = 0;
+    int value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    return error == std::errc() ? std::optional<long>(value) : std::nullopt;
+    return error == std::errc() ? std::optional<int>(value) : std::nullopt;
   };
   const auto x = field("Absolute upper-left X");
   const auto y = field("Absolute upper-left Y");
@@ -171,7 +171,7 @@ std::optional<XGeometry> XWindowGeometry(std::uint64_t window) {
     ADD_FAILURE() << "no geometry in: " << reply.output;
     return std::nullopt;
   }
-  return XGeometry{*x, *y, *width, *height};
+  return Rect{*x, *y, *width, *height};
 }
 
 }  // namespace pelorin::win32::testing

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/layout.h"
+
 // What other X clients see of the window, and what the window manager does
 // with it. A program under Wine cannot run X tools itself, so run_under_wine
 // runs them on its behalf: each request is a file in the folder named by
@@ -43,14 +45,6 @@ bool XKey(std::string_view keys);
 bool XMinimise(std::uint64_t window);
 
 // Where the window is on the screen and how large, as other X clients see it.
-struct XGeometry {
-  long x = 0;
-  long y = 0;
-  long width = 0;
-  long height = 0;
-
-  friend bool operator==(const XGeometry&, const XGeometry&) = default;
-};
-std::optional<XGeometry> XWindowGeometry(std::uint64_t window);
+std::optional<Rect> XWindowGeometry(std::uint64_t window);
 
 }  // namespace pelorin::win32::testing
