@@ -8,7 +8,7 @@ namespace pelorin::win32 {
 // Every control of the window has a fixed dialog-control ID that follows from
 // its name in the window description, so the window and an outside test
 // driver agree without sharing a table: the base of its kind plus the number
-// in its name ("Label20" is 1020, "Edit3" is 1103). The radio group's items
+// in its name ("Label20" is 1020, "Edit3" is 1103). A radio group's items
 // follow the group: item i of RadioGroup1 (1301) is 1302 + i.
 struct ControlKind {
   std::string_view prefix;
@@ -43,14 +43,15 @@ constexpr int ControlId(std::string_view name) {
   return 0;
 }
 
-constexpr int RadioItemId(int index) {
-  return ControlId("RadioGroup1") + 1 + index;
+// The ID of item `index` of the radio group whose ID is `groupId`.
+constexpr int RadioItemId(int groupId, int index) {
+  return groupId + 1 + index;
 }
 
 static_assert(ControlId("Label20") == 1020);
 static_assert(ControlId("Edit3") == 1103);
 static_assert(ControlId("TabSheet2") == 1512);
-static_assert(RadioItemId(6) == 1308);
+static_assert(RadioItemId(ControlId("RadioGroup1"), 6) == 1308);
 static_assert(ControlId("Form1") == 0);
 
 }  // namespace pelorin::win32

@@ -1,8 +1,9 @@
 #include "shell/win32/fonts.h"
 
 #include <array>
+#include <stdexcept>
 
-#include "shell/win32/dpi_scale.h"
+#include "shell/win32/text_encoding.h"
 
 namespace pelorin::win32 {
 namespace {
@@ -25,35 +26,53 @@ bool IsInstalled(HDC dc, const wchar_t* face) {
   return found;
 }
 
-}  // namespace
-
-std::wstring ChooseFontFace() {
-  HDC dc = GetDC(nullptr);
-  std::wstring chosen = kFaces.front();
+// None installed: the first by name, and the font mapper picks a Japanese
+// face for the character set.
+std::wstring ChooseFace() {
+  const ScreenDc screen;
   for (const wchar_t* face : kFaces) {
-    if (IsInstalled(dc, face)) {
-      chosen = face;
-      break;
+    if (IsInstalled(screen.get(), face)) {
+      return face;
     }
   }
-  ReleaseDC(nullptr, dc);
-  // None installed: ask for the first by name and let the font mapper pick a
-  // Japanese face for the character set.
-  return chosen;
+  return kFaces.front();
 }
 
-HFONT FontSet::Get(int designHeight) {
-  auto& font = fonts_[designHeight];
+}  // namespace
+
+Typeface::Typeface() : face_(ChooseFace()), measuring_(CreateCompatibleDC(nullptr)) {
+  if (!measuring_) {
+    throw std::runtime_error("cannot make a DC to measure texts on");
+  }
+}
+
+HFONT Typeface::Font(int pixels) {
+  UniqueFont& font = fonts_[pixels];
   if (!font) {
     LOGFONTW description{};
-    description.lfHeight = ScaleToDpi(designHeight, dpi_);
+    description.lfHeight = -pixels;
     description.lfWeight = FW_NORMAL;
     description.lfCharSet = SHIFTJIS_CHARSET;
     description.lfQuality = CLEARTYPE_QUALITY;
     wcsncpy(description.lfFaceName, face_.c_str(), LF_FACESIZE - 1);
     font.reset(CreateFontIndirectW(&description));
+    if (!font) {
+      fonts_.erase(pixels);
+      throw std::runtime_error("cannot make the window's font");
+    }
   }
   return font.get();
+}
+
+TextSize Typeface::Measure(std::wstring_view text, int pixels) {
+  const Selection selected(measuring_.get(), Font(pixels));
+  SIZE size{};
+  GetTextExtentPoint32W(measuring_.get(), text.data(), static_cast<int>(text.size()), &size);
+  return {size.cx, size.cy};
+}
+
+MeasureText Typeface::Measurer() {
+  return [this](std::string_view text, int pixels) { return Measure(Utf8ToWide(text), pixels); };
 }
 
 }  // namespace pelorin::win32

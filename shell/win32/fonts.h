@@ -4,28 +4,33 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
-#include "shell/win32/gdi_handles.h"
+#include "shell/win32/handles.h"
+#include "window/layout.h"
 
 namespace pelorin::win32 {
 
-// The window's face, "ＭＳ Ｐゴシック", or the first installed Japanese stand-in.
-std::wstring ChooseFontFace();
-
-// The window's fonts, one per pixel height, created at one DPI and owned
-// until the set is replaced (when the window moves to another DPI).
-class FontSet {
+// The window's face, "ＭＳ Ｐゴシック" or the first installed Japanese stand-in,
+// in every size the window draws, and the measure of a text in it. Each size
+// is made once and kept while the window lives.
+class Typeface {
  public:
-  FontSet(std::wstring face, int dpi) : face_(std::move(face)), dpi_(dpi) {}
+  Typeface();
 
-  // `designHeight` as the window description gives it: negative pixels at
-  // 96 dpi.
-  HFONT Get(int designHeight);
+  // The face at a character height of `pixels` device pixels.
+  HFONT Font(int pixels);
+  // A text as the face draws it at `pixels`: its width and line height.
+  TextSize Measure(std::wstring_view text, int pixels);
+  // The same for the window's rules, which speak UTF-8.
+  MeasureText Measurer();
 
  private:
   std::wstring face_;
-  int dpi_;
   std::map<int, UniqueFont> fonts_;
+  // One memory DC for every measure: a window's DC would cost a round trip
+  // to the server for each text, and the fonts' heights are in pixels anyway.
+  UniqueDc measuring_;
 };
 
 }  // namespace pelorin::win32

@@ -1,42 +1,64 @@
 #include "shell/win32/form1.h"
 
+#include <windowsx.h>
+
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
-#include "pages/page_wiring.h"
-#include "shell/win32/control_ids.h"
-#include "shell/win32/dpi_scale.h"
-#include "shell/win32/escaped_error.h"
-#include "shell/win32/form_description.h"
+#include "shell/win32/key_press.h"
+#include "shell/win32/native_controls.h"
+#include "shell/win32/painting.h"
 #include "shell/win32/text_encoding.h"
+#include "shell/win32/win32_window.h"
+#include "shell/win32/window_layout.h"
+#include "window/form_behaviour.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+
+using pelorin::ControlIndex;
+using pelorin::Describe;
+using pelorin::kForm1;
+using pelorin::kNoControl;
+using pelorin::WidgetKind;
+using pelorin::win32::Utf8ToWide;
 
 namespace {
 
-using pelorin::win32::kForm1;
-using pelorin::win32::ScaleToDpi;
-using pelorin::win32::WidgetKind;
-
-constexpr POINT kWindowPosition{194, 111};
-constexpr SIZE kWindowSize{322, 327};  // outer size at 96 dpi
-constexpr int kInactiveAlpha = 100;
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Topmost from the moment the native window exists.
+constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
 // The activation changes reach the handlers through the message queue.
-constexpr UINT kAppActivationMessage = WM_APP + 1;
-
-struct HandlerBinding {
-  std::string_view name;
-  void (TForm1::*handler)();
-};
-
-constexpr HandlerBinding kHandlers[] = {
-    {"Button1Click", &TForm1::Button1Click},
-    {"Button2Click", &TForm1::Button2Click},
-};
+constexpr UINT kApplicationActivation = WM_APP + 1;
+// So does the end of a restore: after the activation that came with it, and
+// once Wine has placed the window again. A change of translucency while Wine
+// restores a window moves it by its frame, and shrinks it.
+constexpr UINT kWindowRestored = WM_APP + 2;
 
 }  // namespace
 
+// Everything made with the window, in the order each needs the one before.
+struct TForm1::Parts {
+  Parts(HWND window, pelorin::win32::Typeface& typeface, pelorin::EscapedErrors& errors)
+      : controls(window),
+        layout(controls, typeface),
+        toolkit(window, controls, layout),
+        behaviour(toolkit, errors) {}
+
+  pelorin::win32::NativeControls controls;
+  pelorin::win32::WindowLayout layout;
+  pelorin::win32::Win32Window toolkit;
+  pelorin::FormBehaviour behaviour;
+};
+
+TForm1::TForm1(pelorin::EscapedErrors& errors) : errors_(errors) {}
+
+TForm1::~TForm1() = default;
+
 void TForm1::RegisterClasses(HINSTANCE instance, HICON icon, HICON smallIcon) {
+  const std::wstring className = Utf8ToWide(kForm1.className);
   WNDCLASSEXW form{};
   form.cbSize = sizeof form;
   form.lpfnWndProc = WindowProc;
@@ -44,35 +66,31 @@ void TForm1::RegisterClasses(HINSTANCE instance, HICON icon, HICON smallIcon) {
   form.hIcon = icon;
   form.hIconSm = smallIcon;
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-  const std::wstring className = pelorin::win32::Utf8ToWide(kForm1.className);
+  form.hbrBackground = pelorin::win32::GroundBrush();
   form.lpszClassName = className.c_str();
   if (RegisterClassExW(&form) == 0) {
     throw std::runtime_error("cannot register the window class");
   }
-  pelorin::win32::WindowControls::RegisterPageClass(instance);
+  pelorin::win32::Page::RegisterWindowClass(instance);
 }
 
 void TForm1::Create(HINSTANCE instance) {
-  const std::wstring className = pelorin::win32::Utf8ToWide(kForm1.className);
-  const std::wstring caption = pelorin::win32::Utf8ToWide(kForm1.caption);
-  // Topmost from the moment the native window exists.
-  HWND hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_CONTROLPARENT, className.c_str(),
-                              caption.c_str(), kWindowStyle, kWindowPosition.x, kWindowPosition.y,
-                              kWindowSize.cx, kWindowSize.cy, nullptr, nullptr, instance, this);
+  const std::wstring className = Utf8ToWide(kForm1.className);
+  const std::wstring caption = Utf8ToWide(kForm1.caption);
+  const SIZE outer =
+      pelorin::win32::OuterSize(kStyle, kExStyle, static_cast<int>(GetDpiForSystem()));
+  HWND hwnd =
+      CreateWindowExW(kExStyle, className.c_str(), caption.c_str(), kStyle, kForm1.client.x,
+                      kForm1.client.y, outer.cx, outer.cy, nullptr, nullptr, instance, this);
   if (hwnd == nullptr) {
     throw std::runtime_error("cannot create the window");
   }
 }
 
-HWND TForm1::InitialFocus() const {
-  return controls_->Find("PageControl1").hwnd;
-}
-
 LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->window_ = hwnd;
+    form->window_.reset(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
   auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -81,159 +99,175 @@ LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
   }
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    static_cast<void>(form->window_.release());
   }
-  // No exception leaves the window procedure: one that escaped a handler is
-  // shown in the error box here.
-  // A window whose controls could not be built is not created at all.
-  LRESULT result = message == WM_CREATE ? -1 : 0;
-  pelorin::win32::ReportEscapedErrors(
-      hwnd, [&] { result = form->HandleMessage(message, wParam, lParam); });
-  return result;
+  // No exception leaves the window procedure: its box opens once the
+  // message has been handled. A window whose controls could not be built is
+  // not created at all.
+  try {
+    return form->HandleMessage(hwnd, message, wParam, lParam);
+  } catch (...) {
+    form->errors_.KeepCurrent();
+    return message == WM_CREATE ? -1 : 0;
+  }
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm1::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    return HANDLE_WM_CREATE(hwnd, wParam, lParam, OnCreate);
+  }
+  if (!parts_) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
   switch (message) {
-    case WM_CREATE:
-      OnCreate();
+    HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
+    HANDLE_MSG(hwnd, WM_NOTIFY, OnNotify);
+    HANDLE_MSG(hwnd, WM_DRAWITEM, OnDrawItem);
+    HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
+    HANDLE_MSG(hwnd, WM_ACTIVATEAPP, OnActivateApp);
+    HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+    HANDLE_MSG(hwnd, WM_SIZE, OnSize);
+    HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
+    HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+    case kApplicationActivation:
+      OnApplicationActivation(wParam != FALSE);
       return 0;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam));
+    case kWindowRestored:
+      OnWindowRestored(hwnd);
       return 0;
-    case WM_NOTIFY:
-      OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-      return 0;
-    case WM_DRAWITEM:
-      controls_->DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
-    case WM_CTLCOLORSTATIC:
-      return OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case DM_GETDEFID:
-      return MAKELRESULT(controls_->DefaultButtonId(), DC_HASDEFID);
-    case WM_ACTIVATEAPP:
-      PostMessageW(window_, kAppActivationMessage, wParam, 0);
-      break;
-    case kAppActivationMessage:
-      wParam ? FormActivate() : FormDeactivate();
-      return 0;
-    case WM_ACTIVATE:
-      OnActivate(LOWORD(wParam) != WA_INACTIVE);
-      return 0;
-    case WM_SETTINGCHANGE:
-      pageControls_->RefreshDisplayCharacters();
-      break;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(parts_->toolkit.DefaultButtonId(), DC_HASDEFID);
     default:
       break;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void TForm1::OnCreate() {
-  controls_ = std::make_unique<pelorin::win32::WindowControls>(window_, kForm1);
-  pageControls_ = std::make_unique<pelorin::win32::Win32PageControls>(*controls_);
-  keyboard_ = std::make_unique<pelorin::win32::KeyboardRules>(window_, *controls_);
-  translucency_ = std::make_unique<pelorin::win32::Translucency>(window_);
-  const int dpi = static_cast<int>(GetDpiForWindow(window_));
-  SetWindowPos(window_, nullptr, 0, 0, ScaleToDpi(kWindowSize.cx, dpi),
-               ScaleToDpi(kWindowSize.cy, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  controls_->ApplyLayout(dpi);
-  selectedUnit_ = controls_->CheckedItem(controls_->Find("RadioGroup1"));
+BOOL TForm1::OnCreate(HWND hwnd, LPCREATESTRUCT) {
+  auto parts = std::make_unique<Parts>(hwnd, typeface_, errors_);
+  const int dpi = static_cast<int>(GetDpiForWindow(hwnd));
+  const SIZE outer = pelorin::win32::OuterSize(kStyle, kExStyle, dpi);
+  SetWindowPos(hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  parts->layout.Apply(dpi);
+  parts->toolkit.ShowPage(0);
+  parts_ = std::move(parts);
   FormCreate();
+  return TRUE;
 }
 
 void TForm1::FormCreate() {
-  pelorin::win32::ReportEscapedErrors(
-      window_, [&] { DeleteMenu(GetSystemMenu(window_, FALSE), SC_SIZE, MF_BYCOMMAND); });
+  DeleteMenu(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND);
 }
 
-void TForm1::Button1Click() {
-  pelorin::win32::ReportEscapedErrors(window_, [&] { pelorin::RunQuantityPage(*pageControls_); });
-}
-
-void TForm1::Button2Click() {
-  pelorin::win32::ReportEscapedErrors(window_, [&] { pelorin::RunProfitLossPage(*pageControls_); });
-}
-
-void TForm1::FormActivate() {
-  pelorin::win32::ReportEscapedErrors(window_, [&] { translucency_->SetAlphaBlend(false); });
-}
-
-void TForm1::FormDeactivate() {
-  pelorin::win32::ReportEscapedErrors(window_, [&] {
-    translucency_->SetAlphaBlend(true);
-    translucency_->SetAlphaBlendValue(kInactiveAlpha);
-  });
-}
-
-void TForm1::RunHandler(std::string_view name) {
-  for (const HandlerBinding& binding : kHandlers) {
-    if (binding.name == name) {
-      (this->*binding.handler)();
-      return;
-    }
+bool TForm1::PreTranslate(const MSG& message) {
+  if (!parts_ || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
+    return false;
   }
-  throw std::logic_error("the window has no handler " + std::string(name));
+  const std::optional<pelorin::win32::KeyPress> press = pelorin::win32::KeyPressOf(message);
+  return press && parts_->behaviour.KeyPressed(press->key, press->modifiers);
 }
 
-// A click reaches its control's handler as the description binds it; a radio
-// group's handler runs only when the click changed the selection.
-void TForm1::OnCommand(int id, int code) {
-  if (code != BN_CLICKED) {
-    return;
-  }
-  const pelorin::win32::Control* control = controls_->FindById(id);
-  if (control == nullptr) {
-    const pelorin::win32::Control& group = controls_->Find("RadioGroup1");
-    const int item = id - pelorin::win32::RadioItemId(0);
-    if (item < 0 || item >= static_cast<int>(group.items.size())) {
-      return;  // IDOK or IDCANCEL from the dialog manager: no button of ours
-    }
-    if (item == selectedUnit_) {
-      return;
-    }
-    selectedUnit_ = item;
-    control = &group;
-  }
-  if (!control->description->onClick.empty()) {
-    RunHandler(control->description->onClick);
+void TForm1::FocusFirstControl() {
+  const ControlIndex first = pelorin::NextTabStop(kNoControl, 1, parts_->toolkit.ShowingPage());
+  if (first != kNoControl) {
+    parts_->toolkit.FocusFromKeyboard(first);
   }
 }
 
-void TForm1::OnNotify(const NMHDR& header) {
-  if (header.code == TCN_SELCHANGE && header.hwndFrom == controls_->Find("PageControl1").hwnd) {
-    controls_->ShowPage(static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0)));
+// A click reaches its control's handler as the description binds it; a
+// radio item reports the choice, whose handler runs when it changed.
+void TForm1::OnCommand(HWND, int, HWND control, UINT code) {
+  const ControlIndex clicked = parts_->controls.IndexOf(control);
+  if (code != BN_CLICKED || clicked == kNoControl) {
+    return;  // IDOK or IDCANCEL from the dialog manager: no control of ours
+  }
+  if (Describe(clicked).kind == WidgetKind::kRadioGroup) {
+    const std::vector<HWND>& items = parts_->controls.Items(clicked);
+    const auto item = std::find(items.begin(), items.end(), control) - items.begin();
+    parts_->behaviour.UnitChecked(static_cast<int>(item));
+  } else {
+    pelorin::RunHandler(Describe(clicked).onClick, parts_->behaviour);
   }
 }
 
-// As a dialog does: the focused control is kept while the window is inactive
-// and gets the focus back when it is activated again.
-void TForm1::OnActivate(bool active) {
-  if (!active) {
+LRESULT TForm1::OnNotify(HWND, int, NMHDR* header) {
+  if (header->code == TCN_SELCHANGE &&
+      parts_->controls.IndexOf(header->hwndFrom) == pelorin::form::kPages) {
+    parts_->toolkit.ShowPage(TabCtrl_GetCurSel(header->hwndFrom));
+  }
+  return 0;
+}
+
+void TForm1::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
+  pelorin::win32::DrawLabel(*item, parts_->controls.IndexOf(item->hwndItem));
+}
+
+HBRUSH TForm1::OnCtlColor(HWND, HDC dc, HWND, int) {
+  return pelorin::win32::ColourControl(dc);
+}
+
+void TForm1::OnActivateApp(HWND hwnd, BOOL active, DWORD) {
+  PostMessageW(hwnd, kApplicationActivation, active, 0);
+}
+
+void TForm1::OnApplicationActivation(bool active) {
+  active ? parts_->behaviour.FormActivate() : parts_->behaviour.FormDeactivate();
+}
+
+// As a dialog does: the focused control is kept while the window is
+// inactive and gets the focus back when it is activated again.
+void TForm1::OnActivate(HWND hwnd, UINT state, HWND, BOOL) {
+  if (state == WA_INACTIVE) {
     HWND focus = GetFocus();
-    savedFocus_ = (focus != nullptr && IsChild(window_, focus)) ? focus : nullptr;
-    return;
-  }
-  if (savedFocus_ != nullptr && IsWindow(savedFocus_) && IsWindowVisible(savedFocus_)) {
+    savedFocus_ = focus != nullptr && IsChild(hwnd, focus) ? focus : nullptr;
+  } else if (savedFocus_ != nullptr && IsWindow(savedFocus_) && IsWindowVisible(savedFocus_)) {
     SetFocus(savedFocus_);
   } else {
-    SetFocus(InitialFocus());
+    FocusFirstControl();
   }
 }
 
-void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
-  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  controls_->ApplyLayout(dpi);
+void TForm1::OnSize(HWND hwnd, UINT state, int, int) {
+  if (state == SIZE_MINIMIZED) {
+    placementBeforeMinimise_.length = sizeof placementBeforeMinimise_;
+    GetWindowPlacement(hwnd, &placementBeforeMinimise_);
+    parts_->behaviour.WindowMinimised();
+  } else if (state == SIZE_RESTORED) {
+    PostMessageW(hwnd, kWindowRestored, 0, 0);
+  }
 }
 
-// Group boxes and radio items take the window's colour, as the labels do.
-LRESULT TForm1::OnControlColor(HDC dc, HWND) {
-  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  return reinterpret_cast<LRESULT>(controls_->BackgroundBrush());
+// Wine, when the frame changed as the window was being minimised (the
+// application lost activation just then), can restore the window a frame's
+// width off its place: it goes back where it was.
+void TForm1::OnWindowRestored(HWND hwnd) {
+  WINDOWPLACEMENT now{};
+  now.length = sizeof now;
+  if (placementBeforeMinimise_.length != 0 && GetWindowPlacement(hwnd, &now) &&
+      !EqualRect(&now.rcNormalPosition, &placementBeforeMinimise_.rcNormalPosition)) {
+    placementBeforeMinimise_.showCmd = SW_SHOWNOACTIVATE;
+    SetWindowPlacement(hwnd, &placementBeforeMinimise_);
+  }
+  placementBeforeMinimise_.length = 0;
+  parts_->behaviour.WindowRestored();
+}
+
+void TForm1::OnSettingChange(HWND, LPCWSTR) {
+  parts_->toolkit.RefreshDisplayCharacters();
+}
+
+// The suggested place, at the size the description gives at the new DPI.
+void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
+  const SIZE outer = pelorin::win32::OuterSize(kStyle, kExStyle, dpi);
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  parts_->layout.Apply(dpi);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm1::OnDestroy(HWND) {
+  PostQuitMessage(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,8 @@ namespace pelorin::win32 {
 // program's UTF-8. Invalid sequences become U+FFFD.
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
+
+// A window's text, as it holds it.
+std::wstring WindowText(HWND window);
 
 }  // namespace pelorin::win32

@@ -10,25 +10,40 @@
 
 #include "pages/status_messages.h"
 #include "pelorin_window_fixture.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
 
 namespace pelorin::win32::testing {
 namespace {
 
+const ControlIndex kBuyingPower = form::ControlOf(Entry::kBuyingPower);
+const ControlIndex kSharePrice = form::ControlOf(Entry::kSharePrice);
+const ControlIndex kTakeProfitPercent = form::ControlOf(Entry::kTakeProfitPercent);
+const ControlIndex kStopLossPercent = form::ControlOf(Entry::kStopLossPercent);
+const ControlIndex kTradableShares = form::ControlsOf(Result::kTradableShares).label;
+const ControlIndex kRemainingPower = form::ControlsOf(Result::kRemainingPower).label;
+const int kPageTabs = IdOf(form::kPages);
+
 class KeyboardWindowTest : public PelorinWindowTest {
  protected:
   int ShowingPage() const {
-    return static_cast<int>(
-        SendMessageW(pelorin_.Control(ControlId("PageControl1")), TCM_GETCURSEL, 0, 0));
+    return static_cast<int>(SendMessageW(pelorin_.Control(kPageTabs), TCM_GETCURSEL, 0, 0));
   }
 
-  // Waits until the page `index` shows, with the focus on `focused`.
+  // Waits until the page `index` shows, alone, with the focus on `focused`.
   ::testing::AssertionResult Showing(int index, int focused) const {
-    const char* page = index == 0 ? "TabSheet1" : "TabSheet2";
-    const char* other = index == 0 ? "TabSheet2" : "TabSheet1";
-    if (WaitUntil([&] {
-          return ShowingPage() == index && IsWindowVisible(pelorin_.Control(ControlId(page))) &&
-                 !IsWindowVisible(pelorin_.Control(ControlId(other))) && FocusedId() == focused;
-        })) {
+    const std::vector<ControlIndex> pages = Pages();
+    auto showsAlone = [&] {
+      for (std::size_t i = 0; i < pages.size(); ++i) {
+        const bool visible = IsWindowVisible(pelorin_.Control(IdOf(pages[i]))) != FALSE;
+        if (visible != (static_cast<int>(i) == index)) {
+          return false;
+        }
+      }
+      return true;
+    };
+    if (WaitUntil(
+            [&] { return ShowingPage() == index && showsAlone() && FocusedId() == focused; })) {
       return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
@@ -36,21 +51,22 @@ class KeyboardWindowTest : public PelorinWindowTest {
   }
 };
 
-const int kPageTabs = ControlId("PageControl1");
-
 TEST_F(KeyboardWindowTest, EnterAtStartRunsTheQuantityPage) {
   ASSERT_EQ(FocusedId(), kPageTabs);
   pelorin_.Press({{VK_RETURN}});
-  EXPECT_TRUE(Shows("Label20", messages::kEnterIntegers));
+  EXPECT_TRUE(Shows(form::kStatusLine, messages::kEnterIntegers));
 }
 
 // Around the quantity page by Tab, Enter at each stop: each time with a new
 // buying power, so each calculation shows a number of its own.
 TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheQuantityPage) {
-  SetText("Edit2", "1");
-  const std::vector<int> stops = {kPageTabs,          ControlId("Edit1"),
-                                  ControlId("Edit2"), ControlId("Button1"),
-                                  RadioItemId(0),     kPageTabs};
+  SetText(kSharePrice, "1");
+  const std::vector<int> stops = {kPageTabs,
+                                  IdOf(kBuyingPower),
+                                  IdOf(kSharePrice),
+                                  IdOf(form::kQuantityButton),
+                                  ItemIdOf(form::kUnitGroup, 0),
+                                  kPageTabs};
   for (std::size_t i = 0; i < stops.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "stop " << i);
     if (i > 0) {
@@ -58,9 +74,9 @@ TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheQuantityPage) {
     }
     ASSERT_TRUE(FocusIsOn(stops[i]));
     const std::string shares = "1,00" + std::to_string(i);
-    SetText("Edit1", "100" + std::to_string(i));
+    SetText(kBuyingPower, "100" + std::to_string(i));
     pelorin_.Press({{VK_RETURN}});
-    EXPECT_TRUE(Shows("Label4", shares));
+    EXPECT_TRUE(Shows(kTradableShares, shares));
   }
   // And back again with Shift+Tab.
   for (auto stop = stops.rbegin() + 1; stop != stops.rend(); ++stop) {
@@ -71,13 +87,13 @@ TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheQuantityPage) {
 
 // The same on the profit-and-loss page; the quantity page's result stays.
 TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheProfitLossPage) {
-  SetText("Edit1", "1000000");
-  SetText("Edit2", "1000");
-  SetText("Edit4", "5");
+  SetText(kBuyingPower, "1000000");
+  SetText(kSharePrice, "1000");
+  SetText(kStopLossPercent, "5");
   pelorin_.Press({{VK_TAB, kCtrl}});
   ASSERT_TRUE(Showing(1, kPageTabs));
-  const std::vector<int> stops = {kPageTabs, ControlId("Edit3"), ControlId("Edit4"),
-                                  ControlId("Button2"), kPageTabs};
+  const std::vector<int> stops = {kPageTabs, IdOf(kTakeProfitPercent), IdOf(kStopLossPercent),
+                                  IdOf(form::kProfitLossButton), kPageTabs};
   for (std::size_t i = 0; i < stops.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "stop " << i);
     if (i > 0) {
@@ -85,17 +101,18 @@ TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheProfitLossPage) {
     }
     ASSERT_TRUE(FocusIsOn(stops[i]));
     // P percent of 1,000 yen: the take-profit price is 1,0x0.
-    SetText("Edit3", std::to_string(i + 1));
+    SetText(kTakeProfitPercent, std::to_string(i + 1));
     pelorin_.Press({{VK_RETURN}});
-    EXPECT_TRUE(Shows("Label10", "1,0" + std::to_string(i + 1) + "0"));
+    EXPECT_TRUE(Shows(form::ControlsOf(Result::kTakeProfitPrice).label,
+                      "1,0" + std::to_string(i + 1) + "0"));
   }
-  EXPECT_EQ(Text("Label4"), "") << "Enter on the second page ran the first page";
+  EXPECT_EQ(Text(kTradableShares), "") << "Enter on the second page ran the first page";
 }
 
 // Each of these, pressed in an entry, clicks nothing. Typing after each
 // shows when the window has handled it: the keys arrive in order.
 TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
-  SetText("Edit2", "1234");
+  SetText(kSharePrice, "1234");
   pelorin_.Press({{VK_TAB}});
   pelorin_.Type(L"1000000");
   const Chord chords[] = {{VK_RETURN, kShift}, {VK_RETURN, kCtrl}, {VK_RETURN, kAlt}, {VK_ESCAPE}};
@@ -105,23 +122,23 @@ TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
     pelorin_.Press({chord});
     pelorin_.Type(L"0");
     typed += "0";
-    ASSERT_TRUE(Shows("Edit1", typed));
-    EXPECT_EQ(Text("Label20"), "");
-    EXPECT_EQ(Text("Label4"), "");
-    EXPECT_EQ(Text("Label22"), "");
+    ASSERT_TRUE(Shows(kBuyingPower, typed));
+    EXPECT_EQ(Text(form::kStatusLine), "");
+    EXPECT_EQ(Text(kTradableShares), "");
+    EXPECT_EQ(Text(kRemainingPower), "");
   }
   pelorin_.Press({{VK_RETURN}});
-  EXPECT_TRUE(Shows("Label4", "8,103,727"));
-  EXPECT_EQ(Text("Label22"), "882");
+  EXPECT_TRUE(Shows(kTradableShares, "8,103,727"));
+  EXPECT_EQ(Text(kRemainingPower), "882");
 }
 
 // Arrow keys move the choice of trading unit, around the ends, and each move
 // recalculates with the unit now chosen.
 TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
-  SetText("Edit1", "1000000");
-  SetText("Edit2", "1234");
+  SetText(kBuyingPower, "1000000");
+  SetText(kSharePrice, "1234");
   pelorin_.Press({{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}});
-  ASSERT_TRUE(FocusIsOn(RadioItemId(0)));
+  ASSERT_TRUE(FocusIsOn(ItemIdOf(form::kUnitGroup, 0)));
   const struct {
     WORD key;
     int unitIndex;
@@ -132,28 +149,29 @@ TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
   for (const auto& move : moves) {
     SCOPED_TRACE(::testing::Message() << "to item " << move.unitIndex);
     pelorin_.Press({{move.key}});
-    ASSERT_TRUE(FocusIsOn(RadioItemId(move.unitIndex)));
-    EXPECT_TRUE(Shows("Label4", move.tradableShares));
-    EXPECT_EQ(SendMessageW(pelorin_.Control(RadioItemId(move.unitIndex)), BM_GETCHECK, 0, 0),
+    ASSERT_TRUE(FocusIsOn(ItemIdOf(form::kUnitGroup, move.unitIndex)));
+    EXPECT_TRUE(Shows(kTradableShares, move.tradableShares));
+    EXPECT_EQ(SendMessageW(pelorin_.Control(ItemIdOf(form::kUnitGroup, move.unitIndex)),
+                           BM_GETCHECK, 0, 0),
               BST_CHECKED);
   }
-  EXPECT_EQ(Text("Label22"), "12,800");
+  EXPECT_EQ(Text(kRemainingPower), "12,800");
 }
 
 TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   pelorin_.Press({{VK_RETURN}});
-  ASSERT_TRUE(Shows("Label20", messages::kEnterIntegers));
+  ASSERT_TRUE(Shows(form::kStatusLine, messages::kEnterIntegers));
   pelorin_.Press({{VK_TAB}});
   pelorin_.Type(L"123");
 
   pelorin_.Press({{VK_TAB, kCtrl}});
-  EXPECT_TRUE(Showing(1, ControlId("Edit3")));
+  EXPECT_TRUE(Showing(1, IdOf(kTakeProfitPercent)));
   pelorin_.Press({{VK_TAB, kCtrl | kShift}});
-  EXPECT_TRUE(Showing(0, ControlId("Edit1")));
+  EXPECT_TRUE(Showing(0, IdOf(kBuyingPower)));
   pelorin_.Press({{VK_TAB, kCtrl | kShift}});
-  EXPECT_TRUE(Showing(1, ControlId("Edit3")));
+  EXPECT_TRUE(Showing(1, IdOf(kTakeProfitPercent)));
   pelorin_.Press({{VK_TAB, kCtrl}});
-  EXPECT_TRUE(Showing(0, ControlId("Edit1")));
+  EXPECT_TRUE(Showing(0, IdOf(kBuyingPower)));
 
   // From the page tabs the focus stays on them.
   pelorin_.Press({{VK_TAB, kShift}});
@@ -162,9 +180,9 @@ TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   EXPECT_TRUE(Showing(1, kPageTabs));
 
   // A page change calculates nothing and leaves the status line alone.
-  EXPECT_EQ(Text("Label20"), messages::kEnterIntegers);
-  EXPECT_EQ(Text("Edit1"), "123");
-  EXPECT_EQ(Text("Label4"), "");
+  EXPECT_EQ(Text(form::kStatusLine), messages::kEnterIntegers);
+  EXPECT_EQ(Text(kBuyingPower), "123");
+  EXPECT_EQ(Text(kTradableShares), "");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "find_descendant.h"
+#include "scoped_user_setting.h"
+#include "shell/win32/control_ids.h"
+#include "window/form_lookup.h"
 
 namespace pelorin::win32::testing {
 namespace {
@@ -118,6 +121,14 @@ std::string Narrow(std::wstring_view utf16) {
   return narrow;
 }
 
+int IdOf(ControlIndex control) {
+  return ControlId(Describe(control).name);
+}
+
+int ItemIdOf(ControlIndex group, int index) {
+  return RadioItemId(IdOf(group), index);
+}
+
 PelorinProcess::~PelorinProcess() {
   if (process_.hProcess == nullptr) {
     return;
@@ -163,6 +174,12 @@ bool PelorinProcess::Start() {
     return false;
   }
   return true;
+}
+
+// The program reads the setting as it starts.
+bool PelorinProcess::StartAt(int dpi) {
+  ScopedUserSetting logPixels(L"Control Panel\\Desktop", L"LogPixels");
+  return logPixels.Set(static_cast<DWORD>(dpi)) && Start();
 }
 
 HWND PelorinProcess::Control(int id) const {

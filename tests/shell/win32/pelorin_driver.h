@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/form_description.h"
+
 // Drives a running pelorin.exe from another program under the same Wine
 // server, the way a user would: through its window's controls, found by
 // their control IDs, and through the keyboard.
@@ -22,6 +24,11 @@ bool WaitUntil(const std::function<bool()>& done);
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
+
+// The control ID of a control of the window description, and of an item
+// of a radio group.
+int IdOf(ControlIndex control);
+int ItemIdOf(ControlIndex group, int index);
 
 // Modifier keys, to be held down around a key.
 enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
@@ -44,6 +51,9 @@ class PelorinProcess {
   // shown and to hold the keyboard. Reports any failure to GoogleTest and
   // returns false then.
   bool Start();
+  // The same with the display at `dpi` for the program, as the user's
+  // setting; the other programs find the setting as it was.
+  bool StartAt(int dpi);
 
   HWND Window() const { return window_; }
   HANDLE Process() const { return process_.hProcess; }

@@ -5,31 +5,32 @@
 #include <string>
 
 #include "pelorin_driver.h"
-#include "shell/win32/control_ids.h"
+#include "window/form_roles.h"
 
 namespace pelorin::win32::testing {
 
-// A fresh pelorin.exe for each test, ended after it.
+// A fresh pelorin.exe for each test, ended after it. Controls are named by
+// their place in the window description (form_roles.h).
 class PelorinWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(pelorin_.Start()); }
 
-  std::string Text(const char* control) const { return pelorin_.Text(ControlId(control)); }
-  void SetText(const char* control, std::string_view text) const {
-    pelorin_.SetText(ControlId(control), text);
+  std::string Text(ControlIndex control) const { return pelorin_.Text(IdOf(control)); }
+  void SetText(ControlIndex control, std::string_view text) const {
+    pelorin_.SetText(IdOf(control), text);
   }
-  void Click(const char* control) const { pelorin_.Click(ControlId(control)); }
-  void ChooseUnit(int index) const { pelorin_.Click(RadioItemId(index)); }
+  void Click(ControlIndex control) const { pelorin_.Click(IdOf(control)); }
+  void ChooseUnit(int index) const { pelorin_.Click(ItemIdOf(form::kUnitGroup, index)); }
   int FocusedId() const { return pelorin_.FocusedId(); }
 
   // Waits until the control shows `text`; false, with the text it shows
   // reported, when it never does.
-  ::testing::AssertionResult Shows(const char* control, std::string_view text) const {
+  ::testing::AssertionResult Shows(ControlIndex control, std::string_view text) const {
     std::string shown;
     if (WaitUntil([&] { return (shown = Text(control)) == text; })) {
       return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << control << " shows \"" << shown << "\"";
+    return ::testing::AssertionFailure() << IdOf(control) << " shows \"" << shown << "\"";
   }
 
   // Waits until the control with this ID has the keyboard focus.

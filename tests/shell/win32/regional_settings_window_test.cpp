@@ -10,20 +10,23 @@
 #include "in_process_probe.h"
 #include "pelorin_window_fixture.h"
 #include "scoped_user_setting.h"
+#include "window/form_roles.h"
 
 namespace pelorin::win32::testing {
 namespace {
 
 constexpr wchar_t kInternational[] = L"Control Panel\\International";
+const ControlIndex kTradableShares = form::ControlsOf(Result::kTradableShares).label;
+const ControlIndex kRemainingPower = form::ControlsOf(Result::kRemainingPower).label;
 
 class RegionalSettingsWindowTest : public PelorinWindowTest {
  protected:
   // Shows a row whose results have thousands separators.
   void CalculateLargeRow() const {
-    SetText("Edit1", "3000000000");
-    SetText("Edit2", "1234");
+    SetText(form::ControlOf(Entry::kBuyingPower), "3000000000");
+    SetText(form::ControlOf(Entry::kSharePrice), "1234");
     ChooseUnit(6);
-    Click("Button1");
+    Click(form::kQuantityButton);
   }
 
   // Put back for the programs that start after this test, which would read
@@ -34,8 +37,8 @@ class RegionalSettingsWindowTest : public PelorinWindowTest {
 
 TEST_F(RegionalSettingsWindowTest, NextCalculationUsesTheChangedSeparators) {
   CalculateLargeRow();
-  ASSERT_TRUE(Shows("Label4", "2,431,000"));
-  ASSERT_TRUE(Shows("Label22", "146,000"));
+  ASSERT_TRUE(Shows(kTradableShares, "2,431,000"));
+  ASSERT_TRUE(Shows(kRemainingPower, "146,000"));
 
   ASSERT_TRUE(SetSeparatorsWithin(pelorin_.Window(), L'.', L','));
   DWORD_PTR ignored = 0;
@@ -44,12 +47,12 @@ TEST_F(RegionalSettingsWindowTest, NextCalculationUsesTheChangedSeparators) {
       SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                           SMTO_ABORTIFHUNG, static_cast<UINT>(kBound.count()), &ignored),
       0);
-  EXPECT_EQ(Text("Label4"), "2,431,000");
-  EXPECT_EQ(Text("Label22"), "146,000");
+  EXPECT_EQ(Text(kTradableShares), "2,431,000");
+  EXPECT_EQ(Text(kRemainingPower), "146,000");
 
   CalculateLargeRow();
-  EXPECT_TRUE(Shows("Label4", "2.431.000"));
-  EXPECT_TRUE(Shows("Label22", "146.000"));
+  EXPECT_TRUE(Shows(kTradableShares, "2.431.000"));
+  EXPECT_TRUE(Shows(kRemainingPower, "146.000"));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "in_process_probe.h"
 #include "pelorin_window_fixture.h"
+#include "window/form_description.h"
 #include "x_side.h"
 
 namespace pelorin::win32::testing {
@@ -31,16 +34,48 @@ class WindowFrameTest : public PelorinWindowTest {
 
   LONG_PTR ExtendedStyle() const { return GetWindowLongPtrW(pelorin_.Window(), GWL_EXSTYLE); }
 
+  // The window's place and size as Windows programs see it (its frame) and
+  // as the X side sees it; none while it is minimised.
+  struct Placement {
+    RECT frame;
+    Rect x;
+
+    friend bool operator==(const Placement& a, const Placement& b) {
+      return EqualRect(&a.frame, &b.frame) && a.x == b.x;
+    }
+  };
+  std::optional<Placement> PlacementNow() const {
+    Placement placement{};
+    if (IsIconic(pelorin_.Window()) || !GetWindowRect(pelorin_.Window(), &placement.frame)) {
+      return std::nullopt;
+    }
+    const std::optional<Rect> x = XWindowGeometry(xWindow_);
+    if (!x.has_value()) {
+      return std::nullopt;
+    }
+    placement.x = *x;
+    return placement;
+  }
+  static std::string PlacementText(const std::optional<Placement>& p) {
+    if (!p.has_value()) {
+      return "nowhere";
+    }
+    std::ostringstream text;
+    text << p->frame.left << "," << p->frame.top << " " << p->frame.right - p->frame.left << "x"
+         << p->frame.bottom - p->frame.top << " (X: " << p->x.x << "," << p->x.y << " "
+         << p->x.width << "x" << p->x.height << ")";
+    return text.str();
+  }
+
   std::uint64_t xWindow_ = 0;
 };
 
+// Its size, at each scale, is form_window_test's.
 TEST_F(WindowFrameTest, StandsAtItsPlaceOnTopWithoutMaximise) {
   RECT frame{};
   ASSERT_TRUE(GetWindowRect(pelorin_.Window(), &frame));
-  EXPECT_EQ(frame.left, 194);
-  EXPECT_EQ(frame.top, 111);
-  EXPECT_EQ(frame.right - frame.left, 322);
-  EXPECT_EQ(frame.bottom - frame.top, 327);
+  EXPECT_EQ(frame.left, kForm1.client.x);
+  EXPECT_EQ(frame.top, kForm1.client.y);
   EXPECT_NE(ExtendedStyle() & WS_EX_TOPMOST, 0);
   EXPECT_TRUE(XStaysAbove(xWindow_));
   const LONG_PTR style = GetWindowLongPtrW(pelorin_.Window(), GWL_STYLE);
@@ -87,6 +122,35 @@ TEST_F(WindowFrameTest, TranslucentWhileAnotherApplicationIsActive) {
     EXPECT_EQ(ExtendedStyle() & WS_EX_LAYERED, 0);
     EXPECT_TRUE(XStaysAbove(xWindow_));
   }
+}
+
+// State: the window shown, active. Action: minimise it and restore it, five
+// times; the window manager deactivates the application as it minimises the
+// window. Expected: the same place and size each time, as Windows programs
+// and as the X side see it, once the window manager has placed it again;
+// opaque while active, and still 100 of 255 while another application is.
+TEST_F(WindowFrameTest, MinimiseAndRestoreKeepPlaceSizeAndOpacity) {
+  const std::optional<std::uint64_t> other = FindXWindow(kOtherWindowTitle);
+  ASSERT_TRUE(other.has_value());
+  const std::optional<Placement> shown = PlacementNow();
+  ASSERT_TRUE(shown.has_value());
+  for (int cycle = 0; cycle < 5; ++cycle) {
+    SCOPED_TRACE(::testing::Message() << "cycle " << cycle);
+    ASSERT_TRUE(XMinimise(xWindow_));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(pelorin_.Window()) != FALSE; }));
+    ASSERT_TRUE(XActivate(xWindow_));
+    std::optional<Placement> now;
+    ASSERT_TRUE(WaitUntil([&] { return (now = PlacementNow()) == shown; }))
+        << "placed at " << PlacementText(now) << ", not " << PlacementText(shown);
+    ASSERT_TRUE(WaitUntil([&] { return !XOpacity(xWindow_).has_value(); }))
+        << "opacity " << XOpacity(xWindow_).value_or(0);
+  }
+  ASSERT_TRUE(XActivate(*other));
+  EXPECT_TRUE(WaitUntil([&] { return XOpacity(xWindow_) == kInactiveOpacity; }))
+      << "opacity " << XOpacity(xWindow_).value_or(0xffffffffu);
+  ASSERT_TRUE(XActivate(xWindow_));
+  EXPECT_TRUE(WaitUntil([&] { return !XOpacity(xWindow_).has_value(); }))
+      << "opacity " << XOpacity(xWindow_).value_or(0);
 }
 
 TEST_F(WindowFrameTest, AltF4EndsTheProgramWithExitCodeZero) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "pelorin_driver.h"
@@ -93,14 +94,22 @@ XReply AskX(std::string_view commandLine) {
   return answer;
 }
 
+// The window manager may show the window a moment after Windows programs
+// see it shown.
 std::optional<std::uint64_t> FindXWindow(std::string_view title) {
-  const XReply reply = AskX("xdotool search --onlyvisible --name ^" + std::string(title) + "$");
-  const std::size_t end = reply.output.find('\n');
-  if (reply.status != 0 || end == std::string::npos || end + 1 != reply.output.size()) {
+  XReply reply;
+  auto exactlyOne = [&] {
+    const std::size_t end = reply.output.find('\n');
+    return reply.status == 0 && end != std::string::npos && end + 1 == reply.output.size();
+  };
+  if (!WaitUntil([&] {
+        reply = AskX("xdotool search --onlyvisible --name ^" + std::string(title) + "$");
+        return exactlyOne();
+      })) {
     ADD_FAILURE() << "not exactly one X window titled " << title << ": " << reply.output;
     return std::nullopt;
   }
-  return ParseNumber(std::string_view(reply.output).substr(0, end));
+  return ParseNumber(std::string_view(reply.output).substr(0, reply.output.find('\n')));
 }
 
 std::optional<std::uint32_t> XOpacity(std::uint64_t window) {
@@ -132,6 +141,37 @@ bool XKey(std::string_view keys) {
   const XReply reply = AskX("xdotool key " + std::string(keys));
   EXPECT_EQ(reply.status, 0) << reply.output;
   return reply.status == 0;
+}
+
+bool XMinimise(std::uint64_t window) {
+  const XReply reply = AskX("xdotool windowminimize --sync " + Id(window));
+  EXPECT_EQ(reply.status, 0) << reply.output;
+  return reply.status == 0;
+}
+
+// xwininfo prints one "Name: value" line each, such as "  Width: 316".
+std::optional<Rect> XWindowGeometry(std::uint64_t window) {
+  const XReply reply = AskX("xwininfo -id " + Id(window));
+  auto field = [&](std::string_view name) -> std::optional<int> {
+    const std::size_t at = reply.output.find(std::string(name) + ":");
+    if (at == std::string::npos) {
+      return std::nullopt;
+    }
+    std::string_view rest = std::string_view(reply.output).substr(at + name.size() + 1);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    int value = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    return error == std::errc() ? std::optional<int>(value) : std::nullopt;
+  };
+  const auto x = field("Absolute upper-left X");
+  const auto y = field("Absolute upper-left Y");
+  const auto width = field("Width");
+  const auto height = field("Height");
+  if (reply.status != 0 || !x || !y || !width || !height) {
+    ADD_FAILURE() << "no geometry in: " << reply.output;
+    return std::nullopt;
+  }
+  return Rect{*x, *y, *width, *height};
 }
 
 }  // namespace pelorin::win32::testing

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/layout.h"
+
 // What other X clients see of the window, and what the window manager does
 // with it. A program under Wine cannot run X tools itself, so run_under_wine
 // runs them on its behalf: each request is a file in the folder named by
@@ -37,5 +39,12 @@ bool XActivate(std::uint64_t window);
 
 // Presses keys (xdotool's names, such as alt+F4) into the active window.
 bool XKey(std::string_view keys);
+
+// Asks the window manager to minimise the window, as its minimise button
+// would, and waits until the window manager says it has. False on failure.
+bool XMinimise(std::uint64_t window);
+
+// Where the window is on the screen and how large, as other X clients see it.
+std::optional<Rect> XWindowGeometry(std::uint64_t window);
 
 }  // namespace pelorin::win32::testing

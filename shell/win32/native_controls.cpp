@@ -1,0 +1,142 @@
+#include "shell/win32/native_controls.h"
+
+#include <windowsx.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "shell/win32/control_ids.h"
+#include "shell/win32/text_encoding.h"
+#include "window/form_lookup.h"
+
+namespace pelorin::win32 {
+namespace {
+
+// Every control starts a group of its own for the dialog manager, but for
+// the radio items, which are one group.
+DWORD StyleOf(const ControlDescription& d) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_GROUP;
+  switch (d.kind) {
+    case WidgetKind::kPageControl:
+      return kChild | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    case WidgetKind::kLabel:
+      return kChild | SS_OWNERDRAW | SS_NOPREFIX;
+    case WidgetKind::kEdit:
+      return kChild | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
+    case WidgetKind::kButton:
+      return kChild | WS_TABSTOP | (d.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    case WidgetKind::kRadioGroup:
+      return kChild | BS_GROUPBOX;
+    case WidgetKind::kPage:
+    case WidgetKind::kBevel:
+      break;
+  }
+  return 0;
+}
+
+const wchar_t* ClassOf(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::kPageControl:
+      return WC_TABCONTROLW;
+    case WidgetKind::kEdit:
+      return WC_EDITW;
+    case WidgetKind::kButton:
+    case WidgetKind::kRadioGroup:
+      return WC_BUTTONW;
+    case WidgetKind::kLabel:
+    case WidgetKind::kPage:
+    case WidgetKind::kBevel:
+      break;
+  }
+  return WC_STATICW;
+}
+
+HWND CreateChild(const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle,
+                 HWND parent, int id) {
+  const std::wstring wide = Utf8ToWide(text);
+  HWND hwnd = CreateWindowExW(exStyle, className, wide.c_str(), style, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetWindowInstance(parent), nullptr);
+  if (hwnd == nullptr) {
+    throw std::runtime_error("cannot create the control " + std::string(text));
+  }
+  return hwnd;
+}
+
+}  // namespace
+
+NativeControls::NativeControls(HWND window) : window_(window) {
+  controls_.reserve(kForm1.controls.size());
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    Create(static_cast<ControlIndex>(i));
+  }
+}
+
+// The one place where each control comes to be, in the description's order.
+void NativeControls::Create(ControlIndex control) {
+  const ControlDescription& d = Describe(control);
+  const int id = ControlId(d.name);
+  Native& native = controls_.emplace_back();
+  switch (d.kind) {
+    case WidgetKind::kBevel:
+      return;
+    case WidgetKind::kPage: {
+      native.page = std::make_unique<Page>(control, ParentOf(control), id);
+      native.hwnd = native.page->Handle();
+      std::wstring title = Utf8ToWide(d.text);
+      TCITEMW tab{};
+      tab.mask = TCIF_TEXT;
+      tab.pszText = title.data();
+      TabCtrl_InsertItem(ParentOf(control), PageOf(control), &tab);
+      return;
+    }
+    default:
+      break;
+  }
+  const DWORD exStyle = d.kind == WidgetKind::kEdit          ? WS_EX_CLIENTEDGE
+                        : d.kind == WidgetKind::kPageControl ? WS_EX_CONTROLPARENT
+                                                             : 0;
+  native.hwnd = CreateChild(ClassOf(d.kind), d.text, StyleOf(d), exStyle, ParentOf(control), id);
+  if (d.kind == WidgetKind::kEdit && d.maxLength > 0) {
+    Edit_LimitText(native.hwnd, d.maxLength);
+  }
+  for (std::size_t i = 0; i < d.items.size(); ++i) {
+    // The first item starts the group that the dialog manager keeps together.
+    const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
+    HWND item =
+        CreateChild(WC_BUTTONW, d.items[i], WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | first, 0,
+                    ParentOf(control), RadioItemId(id, static_cast<int>(i)));
+    if (static_cast<int>(i) == d.itemIndex) {
+      Button_SetCheck(item, BST_CHECKED);
+    }
+    native.items.push_back(item);
+  }
+}
+
+HWND NativeControls::ParentOf(ControlIndex control) const {
+  const ControlIndex parent = Describe(control).parent;
+  return parent == kNoControl ? window_ : Handle(parent);
+}
+
+HWND NativeControls::Handle(ControlIndex control) const {
+  return controls_.at(static_cast<std::size_t>(control)).hwnd;
+}
+
+const std::vector<HWND>& NativeControls::Items(ControlIndex control) const {
+  return controls_.at(static_cast<std::size_t>(control)).items;
+}
+
+ControlIndex NativeControls::IndexOf(HWND hwnd) const {
+  if (hwnd == nullptr) {
+    return kNoControl;
+  }
+  const auto at = std::find_if(controls_.begin(), controls_.end(), [&](const Native& c) {
+    return c.hwnd == hwnd || std::find(c.items.begin(), c.items.end(), hwnd) != c.items.end();
+  });
+  return at == controls_.end() ? kNoControl : static_cast<ControlIndex>(at - controls_.begin());
+}
+
+}  // namespace pelorin::win32

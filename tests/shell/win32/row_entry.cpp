@@ -1,0 +1,65 @@
+#include "row_entry.h"
+
+#include <utility>
+#include <vector>
+
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+
+namespace pelorin::win32::testing {
+namespace {
+
+using Entries = std::vector<std::pair<Entry, std::string_view>>;
+
+Entries EntriesOf(const rows::QuantityRow& row) {
+  return {{Entry::kBuyingPower, row.buyingPower}, {Entry::kSharePrice, row.sharePrice}};
+}
+
+Entries EntriesOf(const rows::ProfitLossRow& row) {
+  return {{Entry::kBuyingPower, row.buyingPower},
+          {Entry::kSharePrice, row.sharePrice},
+          {Entry::kTakeProfitPercent, row.takeProfitPercent},
+          {Entry::kStopLossPercent, row.stopLossPercent}};
+}
+
+bool CanEnter(int unitIndex, const Entries& entries) {
+  const auto units = static_cast<int>(Describe(form::kUnitGroup).items.size());
+  if (unitIndex < 0 || unitIndex >= units) {
+    return false;
+  }
+  for (const auto& [entry, text] : entries) {
+    if (static_cast<int>(Widen(text).size()) > Describe(form::ControlOf(entry)).maxLength) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Enter(const PelorinProcess& pelorin, int unitIndex, const Entries& entries,
+           ControlIndex button) {
+  for (const auto& [entry, text] : entries) {
+    pelorin.SetText(IdOf(form::ControlOf(entry)), text);
+  }
+  pelorin.Click(ItemIdOf(form::kUnitGroup, unitIndex));
+  pelorin.Click(IdOf(button));
+}
+
+}  // namespace
+
+bool CanEnter(const rows::QuantityRow& row) {
+  return CanEnter(row.unitIndex, EntriesOf(row));
+}
+
+bool CanEnter(const rows::ProfitLossRow& row) {
+  return CanEnter(row.unitIndex, EntriesOf(row));
+}
+
+void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
+  Enter(pelorin, row.unitIndex, EntriesOf(row), form::kQuantityButton);
+}
+
+void Enter(const PelorinProcess& pelorin, const rows::ProfitLossRow& row) {
+  Enter(pelorin, row.unitIndex, EntriesOf(row), form::kProfitLossButton);
+}
+
+}  // namespace pelorin::win32::testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pelorin_driver.h"
+#include "tests/calculation_rows.h"
+
+// The shared calculation rows, entered into the real window as a user
+// would enter them.
+namespace pelorin::win32::testing {
+
+// Whether a user can enter the row: a trading unit the window offers, and
+// no entry longer than its field takes.
+bool CanEnter(const rows::QuantityRow& row);
+bool CanEnter(const rows::ProfitLossRow& row);
+
+// Fills in the row's entries, chooses its trading unit and clicks the
+// calculate button of the row's page; returns once the click is handled.
+void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row);
+void Enter(const PelorinProcess& pelorin, const rows::ProfitLossRow& row);
+
+}  // namespace pelorin::win32::testing
