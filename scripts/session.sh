@@ -1,26 +1,18 @@
 # shellcheck shell=bash
-# Sourced, not run: private sessions for the programs under test, and one list
-# of what to end and remove when the calling shell exits.
-#
-#   source scripts/session.sh
-#   x11_session_start [--no-wm]  Xvfb on a free display, a D-Bus session bus of
-#                                its own and, unless --no-wm, openbox; exports
-#                                DISPLAY, DBUS_SESSION_BUS_ADDRESS and, where
-#                                none is set, XDG_RUNTIME_DIR
-#   wine_session_start           a Wine prefix of its own, with its server kept
-#                                running; exports WINEPREFIX, WINEDEBUG,
-#                                WINEDLLOVERRIDES, WINEARCH and
-#                                PELORIN_WINE_SESSION (the prefix)
-#   session_on_exit COMMAND [ARGUMENTS...]
-#                                anything else to run at exit, such as
-#                                session_end_process "$!" for a program started
-#                                in the background
-#
-# At exit, on INT and on TERM the list runs last-added first: the programs
-# end before the session they ran in. Callers add to it instead of setting an
-# EXIT trap of their own; a clean-up that keeps evidence of a failure reads
-# the exit status from $session_status. A subshell that adds to the list
-# starts a list of its own, for what it starts itself.
+# Sourced, not run: private X and Wine sessions for the programs under test,
+# and one list of what to end and remove when the calling shell exits, on INT
+# and TERM too, last added first, so that programs end before their session.
+#   x11_session_start [--no-wm]  Xvfb on a free display, a D-Bus session bus
+#                                and, unless --no-wm, openbox; exports DISPLAY,
+#                                DBUS_SESSION_BUS_ADDRESS (and XDG_RUNTIME_DIR
+#                                where none is set)
+#   wine_session_start           a Wine prefix with its server kept running;
+#                                exports WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES,
+#                                WINEARCH, PELORIN_WINE_SESSION (the prefix)
+#   session_on_exit COMMAND...   anything else, in place of an EXIT trap, such
+#                                as session_end_process "$!"; $session_status
+#                                is then the exit status
+# A subshell that adds to the list starts a list of its own.
 
 session_cleanups=()
 session_owner=""
