@@ -25,6 +25,9 @@ class Win32Window : public ToolkitWindow {
   void ShowPage(int page) override;
   ControlIndex FocusedControl() const override;
   void FocusFromKeyboard(ControlIndex control) override;
+  // Told to a screen reader by the window's accessibility, which is not yet
+  // built; the outcome shows on the window all the same.
+  void Announce(const Announcement&) override {}
   void ShowOpacity(const Opacity& opacity) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
