@@ -17,8 +17,10 @@ static void InitResources() {
 namespace pelorin {
 
 void PreferX11Platform() {
+  // Qt tries the platforms in turn: Wayland when the X server cannot be
+  // reached (a stale DISPLAY, or Xwayland refusing the connection).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   }
 }
 

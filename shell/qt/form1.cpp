@@ -81,6 +81,12 @@ void TForm1::setAlphaBlendValue(int value) {
 }
 
 void TForm1::applyTranslucency() {
+  // A Wayland client can set neither its opacity nor its stacking, and Qt
+  // would warn at every change of focus; there the user's compositor does
+  // both (the manual says how).
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
   setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
 }
 
