@@ -1,6 +1,7 @@
 #include "shell/qt/application_setup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
@@ -15,6 +16,21 @@ static void InitResources() {
 }
 
 namespace pelorin {
+namespace {
+
+// Every size the desktop theme has, each drawn at its size, so that a title
+// bar, a panel and a task switcher each show one made for it rather than one
+// image scaled.
+void SetWindowIcon() {
+  QIcon icon;
+  const QDir icons(QStringLiteral(":/icons"));
+  for (const QString& file : icons.entryList()) {
+    icon.addFile(icons.filePath(file));
+  }
+  QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
 
 void PreferX11Platform() {
   // Qt tries the platforms in turn: Wayland when the X server cannot be
@@ -29,7 +45,7 @@ void SetUpApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Pelorin"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
   QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+  SetWindowIcon();
   // The window's face is a proportional Japanese gothic; where it is not
   // installed, metric-compatible or similar faces stand in for it.
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
