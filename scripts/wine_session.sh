@@ -46,8 +46,10 @@ wine_session_start() {
   export WINEPREFIX="$wine_session_dir/prefix"
   export WINEDEBUG=-all
   # No Mono and no Gecko: nothing here is .NET or HTML, and their installers
-  # would ask a question that nobody answers.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # would ask a question that nobody answers. No menu builder: it would copy
+  # the prefix's Start menu and file types into the desktop of whoever runs
+  # the tests.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEARCH=win64
   local log="$wine_session_dir/wineboot.log"
   if ! wineboot --init >"$log" 2>&1 || ! wineserver -w; then
