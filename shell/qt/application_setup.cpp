@@ -1,7 +1,6 @@
 #include "shell/qt/application_setup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
@@ -18,14 +17,13 @@ static void InitResources() {
 namespace pelorin {
 namespace {
 
-// Every size the desktop theme has, each drawn at its size, so that a title
-// bar, a panel and a task switcher each show one made for it rather than one
-// image scaled.
+// The theme's sizes, each drawn at its size, so that a title bar, a panel
+// and a task switcher each show one made for it rather than one image
+// scaled. Each is decoded only when the window asks for it.
 void SetWindowIcon() {
   QIcon icon;
-  const QDir icons(QStringLiteral(":/icons"));
-  for (const QString& file : icons.entryList()) {
-    icon.addFile(icons.filePath(file));
+  for (const int size : {PELORIN_WINDOW_ICON_SIZES}) {
+    icon.addFile(QStringLiteral(":/icons/pelorin-%1.png").arg(size), QSize(size, size));
   }
   QApplication::setWindowIcon(icon);
 }
