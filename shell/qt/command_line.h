@@ -9,9 +9,8 @@ namespace pelorin {
 // must be one of Qt's own (-platform, -style, -display, ...), which the
 // application object takes out of argv. Both checks come before the
 // application object exists, which needs a display. They write through C's
-// streams:
-// C++'s, with their locale set-up, would cost every start a few hundred KiB
-// of memory for an answer almost never asked for.
+// streams: C++'s, with their locale set-up, would cost every start a few
+// hundred KiB of memory for an answer almost never asked for.
 
 // Answers --help or --version, in the system locale's language, before any
 // window or display is needed. Returns the exit code when the program should
