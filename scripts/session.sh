@@ -6,6 +6,9 @@
 #                                and, unless --no-wm, openbox; exports DISPLAY,
 #                                DBUS_SESSION_BUS_ADDRESS (and XDG_RUNTIME_DIR
 #                                where none is set)
+#   wayland_session_start        weston, headless, in a runtime folder of its
+#                                own; exports XDG_RUNTIME_DIR and
+#                                WAYLAND_DISPLAY and unsets DISPLAY
 #   wine_session_start           a Wine prefix with its server kept running;
 #                                exports WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES,
 #                                WINEARCH, PELORIN_WINE_SESSION (the prefix)
@@ -142,6 +145,24 @@ x11_session_start() {
   fi
 }
 
+wayland_session_start() {
+  local runtime socket=pelorin-test
+  runtime=$(mktemp -d /tmp/pelorin-weston.XXXXXX)
+  chmod 0700 "$runtime"
+  session_on_exit rm -rf "$runtime"
+  # The kiosk shell starts no helper clients of its own.
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --shell=kiosk-shell.so \
+    --socket="$socket" --no-config --idle-time=0 </dev/null >"$runtime/weston.log" 2>&1 &
+  session_on_exit session_end_process "$!"
+  if ! session_poll 100 test -S "$runtime/$socket"; then
+    echo "wayland_session: weston did not start" >&2
+    cat "$runtime/weston.log" >&2
+    return 1
+  fi
+  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+  unset DISPLAY
+}
+
 # Ends the prefix's server and programs, never any other Wine on the
 # machine, and removes the folder $1 that holds the prefix.
 wine_session_stop() {
@@ -160,8 +181,10 @@ wine_session_start() {
   export WINEPREFIX="$dir/prefix"
   export WINEDEBUG=-all
   # No Mono and no Gecko: nothing here is .NET or HTML, and their installers
-  # would ask a question that nobody answers.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # would ask a question that nobody answers. No menu builder: it would copy
+  # the prefix's Start menu and file types into the desktop of whoever runs
+  # the tests.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEARCH=win64
   local log="$dir/wineboot.log"
   if ! wineboot --init >"$log" 2>&1 || ! wineserver -w; then

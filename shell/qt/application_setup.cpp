@@ -15,10 +15,26 @@ static void InitResources() {
 }
 
 namespace pelorin {
+namespace {
+
+// The theme's sizes, each drawn at its size, so that a title bar, a panel
+// and a task switcher each show one made for it rather than one image
+// scaled. Each is decoded only when the window asks for it.
+void SetWindowIcon() {
+  QIcon icon;
+  for (const int size : {PELORIN_WINDOW_ICON_SIZES}) {
+    icon.addFile(QStringLiteral(":/icons/pelorin-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
 
 void PreferX11Platform() {
+  // Qt tries the platforms in turn: Wayland when the X server cannot be
+  // reached (a stale DISPLAY, or Xwayland refusing the connection).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   }
 }
 
@@ -27,7 +43,7 @@ void SetUpApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Pelorin"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
   QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+  SetWindowIcon();
   // The window's face is a proportional Japanese gothic; where it is not
   // installed, metric-compatible or similar faces stand in for it.
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),

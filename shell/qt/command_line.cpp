@@ -16,6 +16,7 @@ struct Texts {
   std::string_view usage;
   std::string_view version;
   std::string_view unknownArgument;
+  std::string_view missingValue;
 };
 
 constexpr Texts kJapanese{
@@ -28,7 +29,7 @@ constexpr Texts kJapanese{
     "\n"
     "Qt 自身のオプション (-platform、-style、-display など) も使えます。\n"
     "それ以外の引数はエラーになります。\n",
-    "Pelorin バージョン ", "pelorin: 使えない引数です: "};
+    "Pelorin バージョン ", "pelorin: 不明な引数です: ", "pelorin: 値が指定されていません: "};
 
 constexpr Texts kEnglish{
     "Usage: pelorin [--help | --version] [Qt options]\n"
@@ -40,7 +41,7 @@ constexpr Texts kEnglish{
     "\n"
     "Qt's own options (-platform, -style, -display, ...) are accepted.\n"
     "Any other argument is an error.\n",
-    "Pelorin version ", "pelorin: unknown argument: "};
+    "Pelorin version ", "pelorin: unknown argument: ", "pelorin: missing value for: "};
 
 // The user's language is the system locale's, read from LC_ALL, LC_MESSAGES
 // or LANG; that needs no application object.
@@ -50,6 +51,76 @@ const Texts& UserTexts() {
 
 void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+enum class Value { kNone, kNext, kNextOrAttached };
+
+struct QtOption {
+  std::string_view name;
+  Value value;
+};
+
+// The options Qt 6 takes out of argv itself, as the application object
+// reads them: those of every platform, then the X11 platform's own. A value
+// comes as the next argument, or for some after "=".
+constexpr QtOption kQtOptions[] = {
+    {"-platform", Value::kNext},
+    {"-platformpluginpath", Value::kNext},
+    {"-platformtheme", Value::kNext},
+    {"-plugin", Value::kNext},
+    {"-qwindowgeometry", Value::kNext},
+    {"-qwindowicon", Value::kNext},
+    {"-qwindowtitle", Value::kNext},
+    {"-reverse", Value::kNone},
+    {"-session", Value::kNext},
+    {"-qmljsdebugger", Value::kNextOrAttached},
+    {"-testability", Value::kNone},
+    {"-style", Value::kNextOrAttached},
+    {"-stylesheet", Value::kNextOrAttached},
+    {"-widgetcount", Value::kNone},
+    {"-display", Value::kNext},
+    {"-geometry", Value::kNext},
+    {"-title", Value::kNext},
+    {"-icon", Value::kNext},
+    {"-name", Value::kNext},
+    {"-visual", Value::kNext},
+    {"-nograb", Value::kNone},
+    {"-dograb", Value::kNone},
+};
+
+struct QtArgument {
+  const QtOption* option = nullptr;
+  bool valueAttached = false;
+};
+
+// Qt reads two leading dashes as one, and takes "-style=Fusion" as
+// "-style Fusion" where the option allows it.
+QtArgument FindQtOption(std::string_view argument) {
+  if (argument.starts_with("--")) {
+    argument.remove_prefix(1);
+  }
+  const auto equals = argument.find('=');
+  const std::string_view name = argument.substr(0, equals);
+  for (const QtOption& option : kQtOptions) {
+    if (option.name != name) {
+      continue;
+    }
+    if (equals == std::string_view::npos) {
+      return {&option, false};
+    }
+    if (option.value == Value::kNextOrAttached) {
+      return {&option, true};
+    }
+  }
+  return {};
+}
+
+int Refuse(std::FILE* err, std::string_view reason, std::string_view argument) {
+  Write(err, reason);
+  Write(err, argument);
+  Write(err, "\n\n");
+  Write(err, UserTexts().usage);
+  return kUsageError;
 }
 
 }  // namespace
@@ -71,14 +142,20 @@ std::optional<int> AnswerInformationArgument(int argc, const char* const* argv, 
 }
 
 std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::FILE* err) {
-  if (argc <= 1) {
-    return std::nullopt;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const QtArgument qt = FindQtOption(argument);
+    if (qt.option == nullptr) {
+      return Refuse(err, UserTexts().unknownArgument, argument);
+    }
+    if (qt.option->value != Value::kNone && !qt.valueAttached) {
+      if (i + 1 == argc) {
+        return Refuse(err, UserTexts().missingValue, argument);
+      }
+      ++i;
+    }
   }
-  Write(err, UserTexts().unknownArgument);
-  Write(err, argv[1]);
-  Write(err, "\n\n");
-  Write(err, UserTexts().usage);
-  return kUsageError;
+  return std::nullopt;
 }
 
 }  // namespace pelorin

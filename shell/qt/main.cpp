@@ -6,15 +6,15 @@
 #include "shell/qt/pelorin_application.h"
 
 int main(int argc, char** argv) {
-  // Answered before the application object exists, which would need a display.
+  // Both answered before the application object exists, which needs a display.
   if (const auto exitCode = pelorin::AnswerInformationArgument(argc, argv, stdout)) {
+    return *exitCode;
+  }
+  if (const auto exitCode = pelorin::RejectUnknownArguments(argc, argv, stderr)) {
     return *exitCode;
   }
   pelorin::PreferX11Platform();
   pelorin::PelorinApplication application(argc, argv);
-  if (const auto exitCode = pelorin::RejectUnknownArguments(argc, argv, stderr)) {
-    return *exitCode;
-  }
   pelorin::SetUpApplication(application);
   TForm1 form;
   form.show();

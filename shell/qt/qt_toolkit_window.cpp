@@ -1,6 +1,7 @@
 #include "shell/qt/qt_toolkit_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -107,7 +108,13 @@ void QtToolkitWindow::Announce(const Announcement& announcement) {
   notice_->Tell(QString::fromStdString(announcement.text));
 }
 
+// A Wayland client can set neither its opacity nor its stacking, and Qt
+// would warn at every change of focus; there the user's compositor does both
+// (the manual says how).
 void QtToolkitWindow::ShowOpacity(const Opacity& opacity) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
   window_->setWindowOpacity(opacity.blend ? opacity.alpha / 255.0 : 1.0);
 }
 

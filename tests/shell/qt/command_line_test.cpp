@@ -1,6 +1,6 @@
 // The program's arguments, as a user runs it: --help and --version answer in
 // the user's language without a display; Qt's own arguments still work; any
-// other argument is refused with the usage.
+// other argument is refused with the usage, display or none.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -75,26 +75,58 @@ INSTANTIATE_TEST_SUITE_P(
                     InformationCase{"--help", "ja_JP.UTF-8", "使い方: pelorin"},
                     InformationCase{"-h", "ja_JP.UTF-8", "使い方: pelorin"}));
 
-TEST(CommandLine, RefusesAnUnknownArgumentWithTheUsage) {
-  QProcess process;
-  Start(process,
-        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")},
-        QStringLiteral("ja_JP.UTF-8"));
-  ASSERT_TRUE(process.waitForFinished(kBoundMs));
-  EXPECT_EQ(process.exitCode(), 2);
-  const QString errors = QString::fromUtf8(process.readAllStandardError());
-  EXPECT_TRUE(errors.contains(QStringLiteral("--bogus"))) << errors.toStdString();
-  EXPECT_TRUE(errors.contains(QStringLiteral("使い方: pelorin"))) << errors.toStdString();
-  EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+struct RefusedCase {
+  const char* name;
+  QStringList arguments;
+  const char* reason;  // the Japanese one, the user's locale here
+  const char* named;   // the argument the message names
+};
+
+class RefusedArgument : public testing::TestWithParam<RefusedCase> {};
+
+// No display either: a wrong argument is told before anything needs one.
+TEST_P(RefusedArgument, IsToldWithTheUsageAndExitStatusTwoWithoutADisplay) {
+  const RefusedCase& c = GetParam();
+  const ProgramRun run = RunToEnd(c.arguments, QStringLiteral("ja_JP.UTF-8"));
+  ASSERT_TRUE(run.finished) << "the program crashed or hung";
+  EXPECT_EQ(run.exitCode, 2) << run.errors.toStdString();
+  const QString told = QStringLiteral("pelorin: ") + QString::fromUtf8(c.reason) +
+                       QStringLiteral(": ") + QString::fromUtf8(c.named) + QStringLiteral("\n");
+  EXPECT_TRUE(run.errors.startsWith(told)) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("使い方: pelorin"))) << run.errors.toStdString();
+  EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
 }
 
-// Qt's own options are taken by Qt and the window opens: the program is
-// still running when it is closed from outside.
+INSTANTIATE_TEST_SUITE_P(
+    WrongArguments, RefusedArgument,
+    testing::Values(
+        RefusedCase{"UnknownOption", {QStringLiteral("--bogus")}, "不明な引数です", "--bogus"},
+        RefusedCase{"AfterQtsOwn",
+                    {QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--bogus")},
+                    "不明な引数です",
+                    "--bogus"},
+        RefusedCase{"NotAnOption", {QStringLiteral("prices.txt")}, "不明な引数です", "prices.txt"},
+        RefusedCase{"QtOptionWithoutItsEquals",
+                    {QStringLiteral("-platform=offscreen")},
+                    "不明な引数です",
+                    "-platform=offscreen"},
+        RefusedCase{"QtOptionWithoutItsValue",
+                    {QStringLiteral("-platform")},
+                    "値が指定されていません",
+                    "-platform"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// Qt's own options, in each form Qt reads, are taken by Qt and the window
+// opens: the program is still running when it is closed from outside. The
+// X11 platform's own stay unused on the offscreen one.
 TEST(CommandLine, AcceptsQtsOwnArguments) {
   QProcess process;
   Start(process,
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-         QStringLiteral("Fusion")},
+         QStringLiteral("Fusion"), QStringLiteral("--style=Fusion"), QStringLiteral("-reverse"),
+         QStringLiteral("--qwindowtitle"), QStringLiteral("Pelorin"),
+         QStringLiteral("-widgetcount"), QStringLiteral("-display"), QStringLiteral(":0"),
+         QStringLiteral("-geometry"), QStringLiteral("+10+10"), QStringLiteral("-nograb")},
         QStringLiteral("C"));
   ASSERT_TRUE(process.waitForStarted(kBoundMs));
   EXPECT_FALSE(process.waitForFinished(3000)) << "ended with " << process.exitCode() << ": "

@@ -3,6 +3,7 @@
 // misspelt connection in the window description, for one, is only a warning.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -13,9 +14,11 @@ namespace {
 
 void FailOnQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   // The offscreen platform says so when it lacks a window feature (opacity,
-  // size hints); that is the test platform's limit, not the program's.
+  // size hints); that is the test platform's limit, not the program's. On
+  // a real one it is the program asking for what cannot be had.
   if (type == QtDebugMsg || type == QtInfoMsg ||
-      message.startsWith("This plugin does not support")) {
+      (QGuiApplication::platformName() == QStringLiteral("offscreen") &&
+       message.startsWith("This plugin does not support"))) {
     return;
   }
   ADD_FAILURE() << "Qt warning: " << message.toStdString();
