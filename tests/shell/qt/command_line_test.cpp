@@ -35,13 +35,13 @@ ProgramRun RunToEnd(const QStringList& arguments, const QString& locale) {
   QProcess process;
   Start(process, arguments, locale);
   ProgramRun run;
-  run.finished = process.waitForFinished(kBoundMs) && process.exitStatus() == QProcess::NormalExit;
+  run.finished = process.waitForFinished(kBoundMs);
   if (!run.finished) {
     process.kill();
     process.waitForFinished(kBoundMs);
     return run;
   }
-  run.exitCode = process.exitCode();
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.output = QString::fromUtf8(process.readAllStandardOutput());
   run.errors = QString::fromUtf8(process.readAllStandardError());
   return run;
@@ -116,23 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "-platform"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-// Qt's own options, in each form Qt reads, are taken by Qt and the window
-// opens: the program is still running when it is closed from outside. The
-// X11 platform's own stay unused on the offscreen one.
-TEST(CommandLine, AcceptsQtsOwnArguments) {
-  QProcess process;
-  Start(process,
-        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-         QStringLiteral("Fusion"), QStringLiteral("--style=Fusion"), QStringLiteral("-reverse"),
-         QStringLiteral("--qwindowtitle"), QStringLiteral("Pelorin"),
-         QStringLiteral("-widgetcount"), QStringLiteral("-display"), QStringLiteral(":0"),
-         QStringLiteral("-geometry"), QStringLiteral("+10+10"), QStringLiteral("-nograb")},
-        QStringLiteral("C"));
-  ASSERT_TRUE(process.waitForStarted(kBoundMs));
-  EXPECT_FALSE(process.waitForFinished(3000)) << "ended with " << process.exitCode() << ": "
-                                              << process.readAllStandardError().toStdString();
-  process.terminate();
-  process.waitForFinished(kBoundMs);
+// Qt's own options, in each form Qt reads, pass the program's check and reach
+// Qt, which the last of them stops at once: it names a platform that does not
+// exist, and Qt says so and ends. No wait proves a negative: the run ends by
+// itself, and only Qt, not the program's check, could have refused it.
+TEST(CommandLine, LetsQtsOwnArgumentsThroughToQt) {
+  const ProgramRun run = RunToEnd(
+      {QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--style=Fusion"),
+       QStringLiteral("-reverse"), QStringLiteral("--qwindowtitle"), QStringLiteral("Pelorin"),
+       QStringLiteral("-widgetcount"), QStringLiteral("-display"), QStringLiteral(":0"),
+       QStringLiteral("-geometry"), QStringLiteral("+10+10"), QStringLiteral("-nograb"),
+       QStringLiteral("-platform"), QStringLiteral("pelorin-test-no-such-platform")},
+      QStringLiteral("C"));
+  ASSERT_TRUE(run.finished);
+  EXPECT_FALSE(run.errors.contains(QStringLiteral("Usage: pelorin"))) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("pelorin-test-no-such-platform")))
+      << run.errors.toStdString();
 }
 
 }  // namespace
