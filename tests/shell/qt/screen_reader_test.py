@@ -81,16 +81,13 @@ class Listener:
         source = event.source
         self.events.append((event.type, source.name, source.getRole(), event.detail1))
 
-    def wait_for(self, predicate, settle_s=0.0):
-        """Runs the main loop until predicate(events) holds, then a little more
-        (settle_s) to catch what should not come; returns the events seen."""
+    def wait_for(self, predicate):
+        """Runs the main loop until predicate(events) holds; returns the events
+        seen. Events come in the order they were sent, so what should not
+        come is looked for among those before a later event certain to come."""
         deadline = time.monotonic() + BOUND_S
         context = GLib.MainContext.default()
         while time.monotonic() < deadline and not predicate(self.events):
-            context.iteration(False)
-            time.sleep(0.01)
-        settle_end = time.monotonic() + settle_s
-        while time.monotonic() < settle_end:
             context.iteration(False)
             time.sleep(0.01)
         seen, self.events = self.events, []
@@ -178,9 +175,12 @@ def main():
         check(all("Value" not in pyatspi.listInterfaces(node) for node in results),
               "no result offers a value (which would bring Increase/Decrease)")
 
+        # To the other page and back: the first page showing again comes after
+        # all that the first switch sent.
         bar.getChildAtIndex(1).queryAction().doAction(0)
+        bar.getChildAtIndex(0).queryAction().doAction(0)
         events = listener.wait_for(
-            lambda ev: any(e[1] == "損益率計算" and e[3] == 1 for e in ev), settle_s=0.5)
+            lambda ev: any(e[1] == "売買可能数計算" and e[3] == 1 for e in ev))
         check(any(e[1] == "損益率計算" for e in events) and not frames(events),
               f"switching pages sends nothing of the decorative frames: {frames(events)}")
     finally:
