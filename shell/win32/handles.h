@@ -37,6 +37,23 @@ using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>
 template <typename Interface>
 using UniqueCom = std::unique_ptr<Interface, ComReleaser>;
 
+// COM on the calling thread, in a single-threaded apartment, for as long as
+// this lives.
+class ComApartment {
+ public:
+  ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComApartment() {
+    if (SUCCEEDED(result_)) {
+      CoUninitialize();
+    }
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  HRESULT result_;
+};
+
 // The screen's DC, for as long as this lives.
 class ScreenDc {
  public:
