@@ -152,9 +152,9 @@ HRESULT AccessibleControl::QueryInterface(REFIID iid, void** out) {
   if (out == nullptr) {
     return E_POINTER;
   }
-  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+  if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
     *out = static_cast<IAccessible*>(this);
-  } else if (iid == IID_IOleWindow) {
+  } else if (iid == __uuidof(IOleWindow)) {
     *out = static_cast<IOleWindow*>(this);
   } else {
     *out = nullptr;
@@ -271,13 +271,13 @@ HRESULT AccessibleControl::GetWindow(HWND* window) {
 // it needs; 0 when the system has none for the window.
 LRESULT ServeClientObject(HWND hwnd, const AccessiblePart& part, WPARAM wParam) {
   IAccessible* system = nullptr;
-  if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, IID_IAccessible,
+  if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&system)))) {
     return 0;
   }
   const UniqueCom<IAccessible> control(
       new AccessibleControl(UniqueCom<IAccessible>(system), hwnd, part));
-  return LresultFromObject(IID_IAccessible, wParam, control.get());
+  return LresultFromObject(__uuidof(IAccessible), wParam, control.get());
 }
 
 // The part lives as long as the window: it goes with the subclass as the

@@ -41,8 +41,9 @@ thread_local WinEventRecorder* recorderOfThisThread = nullptr;
 AccessibleInfo ReadAccessible(HWND control) {
   AccessibleInfo info;
   IAccessible* object = nullptr;
-  info.result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                           IID_IAccessible, reinterpret_cast<void**>(&object));
+  info.result =
+      AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object));
   if (FAILED(info.result) || object == nullptr) {
     return info;
   }
