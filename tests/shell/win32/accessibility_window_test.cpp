@@ -9,10 +9,12 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "accessible_probe.h"
@@ -27,23 +29,19 @@ namespace pelorin::win32::testing {
 namespace {
 
 // The role Microsoft documents for the window each kind of control is.
+constexpr std::pair<WidgetKind, long> kRoles[] = {
+    {WidgetKind::kPageControl, ROLE_SYSTEM_PAGETABLIST},
+    {WidgetKind::kPage, ROLE_SYSTEM_PROPERTYPAGE},
+    {WidgetKind::kLabel, ROLE_SYSTEM_STATICTEXT},
+    {WidgetKind::kEdit, ROLE_SYSTEM_TEXT},
+    {WidgetKind::kButton, ROLE_SYSTEM_PUSHBUTTON},
+    {WidgetKind::kRadioGroup, ROLE_SYSTEM_GROUPING},
+};
+
 long RoleOf(WidgetKind kind) {
-  switch (kind) {
-    case WidgetKind::kPageControl:
-      return ROLE_SYSTEM_PAGETABLIST;
-    case WidgetKind::kPage:
-      return ROLE_SYSTEM_PROPERTYPAGE;
-    case WidgetKind::kEdit:
-      return ROLE_SYSTEM_TEXT;
-    case WidgetKind::kButton:
-      return ROLE_SYSTEM_PUSHBUTTON;
-    case WidgetKind::kRadioGroup:
-      return ROLE_SYSTEM_GROUPING;
-    case WidgetKind::kLabel:
-    case WidgetKind::kBevel:
-      break;
-  }
-  return ROLE_SYSTEM_STATICTEXT;
+  const auto found = std::find_if(std::begin(kRoles), std::end(kRoles),
+                                  [&](const auto& role) { return role.first == kind; });
+  return found == std::end(kRoles) ? 0 : found->second;
 }
 
 // A control of a fresh window by the description: by its accessible name,
@@ -121,6 +119,20 @@ class AccessibilityWindowTest : public PelorinWindowTest {
     return std::make_unique<WinEventRecorder>(GetProcessId(pelorin_.Process()));
   }
 
+  // Fills in the row of that name and records from then on; none, with a
+  // failure, when there is no such row.
+  template <typename Row>
+  std::unique_ptr<WinEventRecorder> FillInAndListen(std::span<const Row> rows,
+                                                    std::string_view name) const {
+    const Row* row = RowNamed(rows, name);
+    if (row == nullptr) {
+      ADD_FAILURE() << "no row " << name;
+      return nullptr;
+    }
+    FillIn(pelorin_, *row);
+    return Listen();
+  }
+
   void ExpectItemsChecked(int chosen) const;
   template <typename Row>
   void ExpectResultsAnnounced(std::span<const Row> rows, const ResultsCase& c, int page,
@@ -154,10 +166,8 @@ void AccessibilityWindowTest::ExpectResultsAnnounced(std::span<const Row> rows,
                                                      const ResultsCase& c, int page,
                                                      ControlIndex button) const {
   SCOPED_TRACE(c.row);
-  const Row* row = RowNamed(rows, c.row);
-  ASSERT_NE(row, nullptr) << "no such row";
-  FillIn(pelorin_, *row);
-  const std::unique_ptr<WinEventRecorder> recorder = Listen();
+  const std::unique_ptr<WinEventRecorder> recorder = FillInAndListen(rows, c.row);
+  ASSERT_NE(recorder, nullptr);
   Click(button);
   const std::vector<ControlIndex> labels = ResultLabelsOf(page);
   ASSERT_EQ(labels.size(), c.names.size());
@@ -183,10 +193,8 @@ void AccessibilityWindowTest::ExpectMessageAnnouncedTwice(std::span<const Row> r
                                                           const MessageCase& c, int page,
                                                           ControlIndex button) const {
   SCOPED_TRACE(c.row);
-  const Row* row = RowNamed(rows, c.row);
-  ASSERT_NE(row, nullptr) << "no such row";
-  FillIn(pelorin_, *row);
-  const std::unique_ptr<WinEventRecorder> recorder = Listen();
+  const std::unique_ptr<WinEventRecorder> recorder = FillInAndListen(rows, c.row);
+  ASSERT_NE(recorder, nullptr);
   Click(button);
   Click(button);
   HWND status = Handle(form::kStatusLine);
