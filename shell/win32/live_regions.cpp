@@ -13,7 +13,8 @@ constexpr GUID kLiveSettingProperty = {
 enum LiveSetting : LONG { kPolite = 1, kAssertive = 2 };
 
 // The annotation service's IDs, here rather than from MinGW-w64's libuuid,
-// which keeps them in one object with thousands of others (34 KB).
+// which keeps the class ID in one object with some two thousand others
+// (34 KB).
 constexpr CLSID kAccPropServicesClass = {
     0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr IID kAccPropServicesInterface = {
