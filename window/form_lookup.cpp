@@ -102,4 +102,19 @@ std::optional<ResultControls> ResultControlsOf(ControlIndex label) {
   return std::nullopt;
 }
 
+ControlIndex CaptionOf(ControlIndex entry) {
+  const ControlDescription& named = Describe(entry);
+  if (named.accessibleName.empty()) {
+    return kNoControl;
+  }
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const ControlDescription& d = kForm1.controls[i];
+    if (d.kind == WidgetKind::kLabel && d.parent == named.parent &&
+        d.text == named.accessibleName) {
+      return static_cast<ControlIndex>(i);
+    }
+  }
+  return kNoControl;
+}
+
 }  // namespace pelorin

@@ -41,6 +41,10 @@ ControlIndex FirstTabStopOf(int page);
 // The caption, unit and box of a result label, if it is one.
 std::optional<ResultControls> ResultControlsOf(ControlIndex label);
 
+// The label that names an entry: the one in the same parent whose text is
+// the entry's accessible name; kNoControl for none.
+ControlIndex CaptionOf(ControlIndex entry);
+
 // The index `step` places on from `index` among `count`, round the ends.
 constexpr int StepAround(int index, int step, int count) {
   return ((index + step) % count + count) % count;

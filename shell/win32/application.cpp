@@ -45,6 +45,8 @@ int RunMessageLoop(TForm1& form, EscapedErrors& errors) {
 }  // namespace
 
 int RunApplication(HINSTANCE instance, int showCommand) {
+  // Screen readers reach the window through COM.
+  const ComApartment apartment;
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                      ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/win32/key_press.h"
+#include "shell/win32/live_regions.h"
 #include "shell/win32/native_controls.h"
 #include "shell/win32/painting.h"
 #include "shell/win32/text_encoding.h"
@@ -43,11 +44,13 @@ constexpr UINT kWindowRestored = WM_APP + 2;
 struct TForm1::Parts {
   Parts(HWND window, pelorin::win32::Typeface& typeface, pelorin::EscapedErrors& errors)
       : controls(window),
+        liveRegions(controls),
         layout(controls, typeface),
-        toolkit(window, controls, layout),
+        toolkit(window, controls, layout, liveRegions),
         behaviour(toolkit, errors) {}
 
   pelorin::win32::NativeControls controls;
+  pelorin::win32::LiveRegions liveRegions;
   pelorin::win32::WindowLayout layout;
   pelorin::win32::Win32Window toolkit;
   pelorin::FormBehaviour behaviour;
@@ -269,5 +272,6 @@ void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void TForm1::OnDestroy(HWND) {
+  parts_->liveRegions.Unmark();
   PostQuitMessage(0);
 }

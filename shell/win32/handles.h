@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <memory>
 #include <type_traits>
 
@@ -23,11 +25,34 @@ struct IconDeleter {
 struct WindowDeleter {
   void operator()(HWND window) const noexcept { DestroyWindow(window); }
 };
+struct ComReleaser {
+  void operator()(IUnknown* object) const noexcept { object->Release(); }
+};
 
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
+// One reference to a COM object.
+template <typename Interface>
+using UniqueCom = std::unique_ptr<Interface, ComReleaser>;
+
+// COM on the calling thread, in a single-threaded apartment, for as long as
+// this lives.
+class ComApartment {
+ public:
+  ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComApartment() {
+    if (SUCCEEDED(result_)) {
+      CoUninitialize();
+    }
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  HRESULT result_;
+};
 
 // The screen's DC, for as long as this lives.
 class ScreenDc {

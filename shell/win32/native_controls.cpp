@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/win32/accessible_control.h"
 #include "shell/win32/control_ids.h"
 #include "shell/win32/text_encoding.h"
 #include "window/form_lookup.h"
@@ -73,6 +74,7 @@ NativeControls::NativeControls(HWND window) : window_(window) {
   for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
     Create(static_cast<ControlIndex>(i));
   }
+  PlaceEntriesAfterCaptions();
 }
 
 // The one place where each control comes to be, in the description's order.
@@ -86,6 +88,7 @@ void NativeControls::Create(ControlIndex control) {
     case WidgetKind::kPage: {
       native.page = std::make_unique<Page>(control, ParentOf(control), id);
       native.hwnd = native.page->Handle();
+      ServeAccessibleObject(native.hwnd, {control});
       std::wstring title = Utf8ToWide(d.text);
       TCITEMW tab{};
       tab.mask = TCIF_TEXT;
@@ -100,6 +103,7 @@ void NativeControls::Create(ControlIndex control) {
                         : d.kind == WidgetKind::kPageControl ? WS_EX_CONTROLPARENT
                                                              : 0;
   native.hwnd = CreateChild(ClassOf(d.kind), d.text, StyleOf(d), exStyle, ParentOf(control), id);
+  ServeAccessibleObject(native.hwnd, {control});
   if (d.kind == WidgetKind::kEdit && d.maxLength > 0) {
     Edit_LimitText(native.hwnd, d.maxLength);
   }
@@ -112,7 +116,22 @@ void NativeControls::Create(ControlIndex control) {
     if (static_cast<int>(i) == d.itemIndex) {
       Button_SetCheck(item, BST_CHECKED);
     }
+    ServeAccessibleObject(item, {control, static_cast<int>(i)});
     native.items.push_back(item);
+  }
+}
+
+// Windows names an entry after the label just before it in the z-order,
+// which is also the order the dialog manager tabs in; the window's own rules
+// keep the tab order, so only the names follow from this.
+void NativeControls::PlaceEntriesAfterCaptions() {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    const ControlIndex caption = CaptionOf(control);
+    if (kForm1.controls[i].kind == WidgetKind::kEdit && caption != kNoControl) {
+      SetWindowPos(Handle(control), Handle(caption), 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
   }
 }
 

@@ -12,8 +12,9 @@ namespace pelorin::win32 {
 
 // The window's controls as Win32 windows, one for each row of the window
 // description, made in the description's order with the IDs that
-// control_ids.h derives from their names. A bevel has no window: its page
-// draws it. The controls are child windows, destroyed with the window.
+// control_ids.h derives from their names, each serving screen readers its
+// accessible object. A bevel has no window: its page draws it. The controls
+// are child windows, destroyed with the window.
 class NativeControls {
  public:
   // Makes every control in `window`; throws when one cannot be made.
@@ -35,6 +36,7 @@ class NativeControls {
   };
 
   void Create(ControlIndex control);
+  void PlaceEntriesAfterCaptions();
   HWND ParentOf(ControlIndex control) const;
 
   HWND window_;

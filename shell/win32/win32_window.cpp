@@ -23,8 +23,9 @@ std::string LocaleText(LCTYPE item) {
 
 }  // namespace
 
-Win32Window::Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout)
-    : window_(window), controls_(controls), layout_(layout) {
+Win32Window::Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout,
+                         LiveRegions& liveRegions)
+    : window_(window), controls_(controls), layout_(layout), liveRegions_(liveRegions) {
   RefreshDisplayCharacters();
 }
 
@@ -32,11 +33,16 @@ std::string Win32Window::EntryText(ControlIndex entry) const {
   return WideToUtf8(WindowText(controls_.Handle(entry)));
 }
 
-// Screen readers read the label's text; the number is not needed here.
+// Screen readers hear the label's text; the number is not needed here.
 void Win32Window::ShowLabel(ControlIndex label, std::string_view text,
                             std::optional<std::int64_t>) {
   SetWindowTextW(controls_.Handle(label), Utf8ToWide(text).c_str());
   layout_.FitLabel(label);
+  liveRegions_.Written(label);
+}
+
+void Win32Window::Announce(const Announcement& announcement) {
+  liveRegions_.Announce(announcement);
 }
 
 int Win32Window::CheckedItem(ControlIndex group) const {

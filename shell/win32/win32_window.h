@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "shell/win32/live_regions.h"
 #include "shell/win32/native_controls.h"
 #include "shell/win32/window_layout.h"
 #include "window/toolkit_window.h"
@@ -13,7 +14,8 @@ namespace pelorin::win32 {
 // the opacity, and the user's separators.
 class Win32Window : public ToolkitWindow {
  public:
-  Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout);
+  Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout,
+              LiveRegions& liveRegions);
 
   std::string EntryText(ControlIndex entry) const override;
   void ShowLabel(ControlIndex label, std::string_view text,
@@ -25,9 +27,7 @@ class Win32Window : public ToolkitWindow {
   void ShowPage(int page) override;
   ControlIndex FocusedControl() const override;
   void FocusFromKeyboard(ControlIndex control) override;
-  // Told to a screen reader by the window's accessibility, which is not yet
-  // built; the outcome shows on the window all the same.
-  void Announce(const Announcement&) override {}
+  void Announce(const Announcement& announcement) override;
   void ShowOpacity(const Opacity& opacity) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
@@ -41,6 +41,7 @@ class Win32Window : public ToolkitWindow {
   HWND window_;
   const NativeControls& controls_;
   WindowLayout& layout_;
+  LiveRegions& liveRegions_;
   DisplayCharacters characters_;
 };
 

@@ -56,6 +56,21 @@ TEST(FormLookupTest, PagesDefaultButtonsAndWhereAControlLives) {
   EXPECT_EQ(FindControl("Form1"), kNoControl);
 }
 
+TEST(FormLookupTest, EachEntryHasTheCaptionAboveIt) {
+  struct Case {
+    std::string_view entry;
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {"Edit1", "Label1"}, {"Edit2", "Label2"}, {"Edit3", "Label6"}, {"Edit4", "Label7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(Describe(CaptionOf(FindControl(c.entry))).name, c.caption);
+  }
+  EXPECT_EQ(CaptionOf(form::kQuantityButton), kNoControl) << "named by its own text";
+  EXPECT_EQ(CaptionOf(form::kPages), kNoControl) << "named, but by no label";
+}
+
 TEST(FormLookupTest, StepAroundWrapsBothWays) {
   EXPECT_EQ(StepAround(6, 1, 7), 0);
   EXPECT_EQ(StepAround(0, -1, 7), 6);

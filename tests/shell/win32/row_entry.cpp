@@ -35,13 +35,11 @@ bool CanEnter(int unitIndex, const Entries& entries) {
   return true;
 }
 
-void Enter(const PelorinProcess& pelorin, int unitIndex, const Entries& entries,
-           ControlIndex button) {
+void FillIn(const PelorinProcess& pelorin, int unitIndex, const Entries& entries) {
   for (const auto& [entry, text] : entries) {
     pelorin.SetText(IdOf(form::ControlOf(entry)), text);
   }
   pelorin.Click(ItemIdOf(form::kUnitGroup, unitIndex));
-  pelorin.Click(IdOf(button));
 }
 
 }  // namespace
@@ -54,12 +52,22 @@ bool CanEnter(const rows::ProfitLossRow& row) {
   return CanEnter(row.unitIndex, EntriesOf(row));
 }
 
+void FillIn(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
+  FillIn(pelorin, row.unitIndex, EntriesOf(row));
+}
+
+void FillIn(const PelorinProcess& pelorin, const rows::ProfitLossRow& row) {
+  FillIn(pelorin, row.unitIndex, EntriesOf(row));
+}
+
 void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
-  Enter(pelorin, row.unitIndex, EntriesOf(row), form::kQuantityButton);
+  FillIn(pelorin, row);
+  pelorin.Click(IdOf(form::kQuantityButton));
 }
 
 void Enter(const PelorinProcess& pelorin, const rows::ProfitLossRow& row) {
-  Enter(pelorin, row.unitIndex, EntriesOf(row), form::kProfitLossButton);
+  FillIn(pelorin, row);
+  pelorin.Click(IdOf(form::kProfitLossButton));
 }
 
 }  // namespace pelorin::win32::testing

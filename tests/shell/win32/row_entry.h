@@ -12,8 +12,13 @@ namespace pelorin::win32::testing {
 bool CanEnter(const rows::QuantityRow& row);
 bool CanEnter(const rows::ProfitLossRow& row);
 
-// Fills in the row's entries, chooses its trading unit and clicks the
-// calculate button of the row's page; returns once the click is handled.
+// Fills in the row's entries and chooses its trading unit, which runs the
+// quantity page's calculation when that changes the choice.
+void FillIn(const PelorinProcess& pelorin, const rows::QuantityRow& row);
+void FillIn(const PelorinProcess& pelorin, const rows::ProfitLossRow& row);
+
+// Fills in the row and clicks the calculate button of the row's page;
+// returns once the click is handled.
 void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row);
 void Enter(const PelorinProcess& pelorin, const rows::ProfitLossRow& row);
 

@@ -1,0 +1,49 @@
+#include "shell/win32/accessible_facts.h"
+
+#include <oleacc.h>
+
+#include <optional>
+
+#include "shell/win32/text_encoding.h"
+#include "window/form_lookup.h"
+#include "window/outcome_announcement.h"
+
+namespace pelorin::win32 {
+
+std::wstring AccessibleName(const AccessiblePart& part, HWND hwnd) {
+  const ControlDescription& d = Describe(part.control);
+  if (part.item < 0 && !d.accessibleName.empty()) {
+    return Utf8ToWide(d.accessibleName);
+  }
+  const std::wstring shown = WindowText(hwnd);
+  if (const std::optional<ResultControls> result = ResultControlsOf(part.control)) {
+    return Utf8ToWide(SpokenResult(
+        {Describe(result->caption).text, WideToUtf8(shown), Describe(result->unit).text}));
+  }
+  return shown;
+}
+
+long AccessibleRole(const AccessiblePart& part) {
+  switch (Describe(part.control).kind) {
+    case WidgetKind::kPageControl:
+      return ROLE_SYSTEM_PAGETABLIST;
+    case WidgetKind::kPage:
+      return ROLE_SYSTEM_PROPERTYPAGE;
+    case WidgetKind::kEdit:
+      return ROLE_SYSTEM_TEXT;
+    case WidgetKind::kButton:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case WidgetKind::kRadioGroup:
+      return part.item < 0 ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_RADIOBUTTON;
+    case WidgetKind::kLabel:
+    case WidgetKind::kBevel:
+      break;
+  }
+  return ROLE_SYSTEM_STATICTEXT;
+}
+
+std::wstring AccessibleDescription(const AccessiblePart& part) {
+  return part.item < 0 ? Utf8ToWide(Describe(part.control).accessibleDescription) : L"";
+}
+
+}  // namespace pelorin::win32

@@ -1,0 +1,95 @@
+#include "shell/win32/live_regions.h"
+
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+
+namespace pelorin::win32 {
+namespace {
+
+// UI Automation's LiveSetting property and its values, which MinGW-w64's
+// headers lack.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+enum LiveSetting : LONG { kPolite = 1, kAssertive = 2 };
+
+// The annotation service's IDs, here rather than from MinGW-w64's libuuid,
+// which keeps the class ID in one object with some two thousand others
+// (34 KB).
+constexpr CLSID kAccPropServicesClass = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID kAccPropServicesInterface = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+
+UniqueCom<IAccPropServices> CreateAnnotations() {
+  IAccPropServices* annotations = nullptr;
+  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                              kAccPropServicesInterface, reinterpret_cast<void**>(&annotations)))) {
+    return nullptr;
+  }
+  return UniqueCom<IAccPropServices>(annotations);
+}
+
+// The status line and every result.
+std::vector<ControlIndex> LiveLabels() {
+  std::vector<ControlIndex> labels{form::kStatusLine};
+  for (const Result result : form::kResults) {
+    labels.push_back(form::ControlsOf(result).label);
+  }
+  return labels;
+}
+
+void Notify(DWORD event, HWND label) {
+  NotifyWinEvent(event, label, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace
+
+// A program whose system cannot take the marks works the same: only a screen
+// reader misses them.
+LiveRegions::LiveRegions(const NativeControls& controls)
+    : controls_(controls), annotations_(CreateAnnotations()) {
+  if (!annotations_) {
+    return;
+  }
+  for (const ControlIndex label : LiveLabels()) {
+    VARIANT setting;
+    VariantInit(&setting);
+    setting.vt = VT_I4;
+    setting.lVal = label == form::kStatusLine ? kAssertive : kPolite;
+    annotations_->SetHwndProp(controls_.Handle(label), static_cast<DWORD>(OBJID_CLIENT),
+                              CHILDID_SELF, kLiveSettingProperty, setting);
+  }
+}
+
+void LiveRegions::Written(ControlIndex label) {
+  written_.push_back(label);
+}
+
+// The same outcome as the last is said again; a label's text is in place
+// before the reader hears of it.
+void LiveRegions::Announce(const Announcement& announcement) {
+  for (const ControlIndex label : written_) {
+    HWND hwnd = controls_.Handle(label);
+    Notify(EVENT_OBJECT_NAMECHANGE, hwnd);
+    const bool isStatus = label == form::kStatusLine;
+    if (announcement.isMessage ? isStatus : ResultControlsOf(label).has_value()) {
+      Notify(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd);
+    }
+    if (announcement.isMessage && isStatus) {
+      Notify(EVENT_SYSTEM_ALERT, hwnd);
+    }
+  }
+  written_.clear();
+}
+
+void LiveRegions::Unmark() {
+  if (!annotations_) {
+    return;
+  }
+  for (const ControlIndex label : LiveLabels()) {
+    annotations_->ClearHwndProps(controls_.Handle(label), static_cast<DWORD>(OBJID_CLIENT),
+                                 CHILDID_SELF, &kLiveSettingProperty, 1);
+  }
+}
+
+}  // namespace pelorin::win32

@@ -1,0 +1,321 @@
+// What a screen reader finds in the real pelorin.exe, read from another
+// program the way a reader reads it: each control's name, role and state
+// through oleacc, and the win events by which a calculation makes its
+// outcome heard wherever the focus is. What only Windows makes of these
+// (the live regions' urgency, UI Automation, the readers' speech) is beyond
+// Wine: docs/accessibility.md.
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "accessible_probe.h"
+#include "pelorin_window_fixture.h"
+#include "row_entry.h"
+#include "shell/win32/handles.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+#include "window/outcome_announcement.h"
+
+namespace pelorin::win32::testing {
+namespace {
+
+// The role Microsoft documents for the window each kind of control is.
+constexpr std::pair<WidgetKind, long> kRoles[] = {
+    {WidgetKind::kPageControl, ROLE_SYSTEM_PAGETABLIST},
+    {WidgetKind::kPage, ROLE_SYSTEM_PROPERTYPAGE},
+    {WidgetKind::kLabel, ROLE_SYSTEM_STATICTEXT},
+    {WidgetKind::kEdit, ROLE_SYSTEM_TEXT},
+    {WidgetKind::kButton, ROLE_SYSTEM_PUSHBUTTON},
+    {WidgetKind::kRadioGroup, ROLE_SYSTEM_GROUPING},
+};
+
+long RoleOf(WidgetKind kind) {
+  const auto found = std::find_if(std::begin(kRoles), std::end(kRoles),
+                                  [&](const auto& role) { return role.first == kind; });
+  return found == std::end(kRoles) ? 0 : found->second;
+}
+
+// A control of a fresh window by the description: by its accessible name,
+// a blank result by its caption, anything else by the text it shows.
+std::string NameAtStart(ControlIndex control) {
+  const ControlDescription& d = Describe(control);
+  if (!d.accessibleName.empty()) {
+    return std::string(d.accessibleName);
+  }
+  if (const std::optional<ResultControls> result = ResultControlsOf(control)) {
+    return std::string(Describe(result->caption).text) + " " + std::string(kBlankResultWord);
+  }
+  return std::string(d.text);
+}
+
+// The result labels of a page, in the order its calculation writes them.
+std::vector<ControlIndex> ResultLabelsOf(int page) {
+  std::vector<ControlIndex> labels;
+  for (const Result result : form::kResults) {
+    if (PageOf(form::ControlsOf(result).label) == page) {
+      labels.push_back(form::ControlsOf(result).label);
+    }
+  }
+  return labels;
+}
+
+template <typename Row>
+const Row* RowNamed(std::span<const Row> rows, std::string_view name) {
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.name == name; });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+// The events by which the window tells a reader of a change of its own.
+std::vector<WinEvent> Told(const std::vector<WinEvent>& events) {
+  std::vector<WinEvent> told;
+  std::copy_if(events.begin(), events.end(), std::back_inserter(told), [](const WinEvent& e) {
+    return e.object == OBJID_CLIENT &&
+           (e.event == EVENT_OBJECT_NAMECHANGE || e.event == EVENT_OBJECT_LIVEREGIONCHANGED ||
+            e.event == EVENT_SYSTEM_ALERT);
+  });
+  return told;
+}
+
+std::ptrdiff_t PlaceOf(const std::vector<WinEvent>& events, DWORD event, HWND hwnd) {
+  const WinEvent wanted{event, hwnd, OBJID_CLIENT, CHILDID_SELF};
+  return std::find(events.begin(), events.end(), wanted) - events.begin();
+}
+
+std::size_t CountOf(const std::vector<WinEvent>& events, DWORD event, HWND hwnd) {
+  return static_cast<std::size_t>(
+      std::count(events.begin(), events.end(), WinEvent{event, hwnd, OBJID_CLIENT, CHILDID_SELF}));
+}
+
+// A calculation with results, and the names its results are heard by.
+struct ResultsCase {
+  std::string_view row;
+  std::vector<std::string_view> names;
+};
+
+// A calculation that ends with a red message.
+struct MessageCase {
+  std::string_view row;
+  std::string_view message;
+};
+
+class AccessibilityWindowTest : public PelorinWindowTest {
+ protected:
+  HWND Handle(ControlIndex control) const { return pelorin_.Control(IdOf(control)); }
+  std::string NameOf(ControlIndex control) const {
+    return Narrow(ReadAccessible(Handle(control)).name);
+  }
+  // Records what the program raises from now on.
+  std::unique_ptr<WinEventRecorder> Listen() const {
+    return std::make_unique<WinEventRecorder>(GetProcessId(pelorin_.Process()));
+  }
+
+  // Fills in the row of that name and records from then on; none, with a
+  // failure, when there is no such row.
+  template <typename Row>
+  std::unique_ptr<WinEventRecorder> FillInAndListen(std::span<const Row> rows,
+                                                    std::string_view name) const {
+    const Row* row = RowNamed(rows, name);
+    if (row == nullptr) {
+      ADD_FAILURE() << "no row " << name;
+      return nullptr;
+    }
+    FillIn(pelorin_, *row);
+    return Listen();
+  }
+
+  void ExpectItemsChecked(int chosen) const;
+  template <typename Row>
+  void ExpectResultsAnnounced(std::span<const Row> rows, const ResultsCase& c, int page,
+                              ControlIndex button) const;
+  template <typename Row>
+  void ExpectMessageAnnouncedTwice(std::span<const Row> rows, const MessageCase& c, int page,
+                                   ControlIndex button) const;
+
+  // oleacc's objects are COM objects: this thread reads them in an apartment.
+  const ComApartment apartment_;
+};
+
+// Each item of the unit group by its text, the chosen one alone checked.
+void AccessibilityWindowTest::ExpectItemsChecked(int chosen) const {
+  const ControlDescription& group = Describe(form::kUnitGroup);
+  for (std::size_t i = 0; i < group.items.size(); ++i) {
+    SCOPED_TRACE(group.items[i]);
+    const AccessibleInfo item =
+        ReadAccessible(pelorin_.Control(ItemIdOf(form::kUnitGroup, static_cast<int>(i))));
+    EXPECT_EQ(Narrow(item.name), group.items[i]);
+    EXPECT_EQ(item.role, ROLE_SYSTEM_RADIOBUTTON);
+    EXPECT_EQ((item.state & STATE_SYSTEM_CHECKED) != 0, static_cast<int>(i) == chosen);
+  }
+}
+
+// Every result the calculation wrote says that its name changed, then that
+// its live region did; its name is then its caption, number and unit. The
+// status line, with no message, is not heard.
+template <typename Row>
+void AccessibilityWindowTest::ExpectResultsAnnounced(std::span<const Row> rows,
+                                                     const ResultsCase& c, int page,
+                                                     ControlIndex button) const {
+  SCOPED_TRACE(c.row);
+  const std::unique_ptr<WinEventRecorder> recorder = FillInAndListen(rows, c.row);
+  ASSERT_NE(recorder, nullptr);
+  Click(button);
+  const std::vector<ControlIndex> labels = ResultLabelsOf(page);
+  ASSERT_EQ(labels.size(), c.names.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    HWND label = Handle(labels[i]);
+    ASSERT_TRUE(recorder->WaitFor(EVENT_OBJECT_LIVEREGIONCHANGED, label)) << c.names[i];
+    const std::vector<WinEvent> events = recorder->Events();
+    EXPECT_LT(PlaceOf(events, EVENT_OBJECT_NAMECHANGE, label),
+              PlaceOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, label));
+    EXPECT_EQ(NameOf(labels[i]), c.names[i]);
+  }
+  const std::vector<WinEvent> events = recorder->Events();
+  HWND status = Handle(form::kStatusLine);
+  EXPECT_EQ(CountOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status), 0u);
+  EXPECT_EQ(CountOf(events, EVENT_SYSTEM_ALERT, status), 0u);
+}
+
+// The status line says its name changed, its live region changed, and
+// raises an alert, each time; it is named by the message exactly. The
+// results the calculation also wrote are not heard over it.
+template <typename Row>
+void AccessibilityWindowTest::ExpectMessageAnnouncedTwice(std::span<const Row> rows,
+                                                          const MessageCase& c, int page,
+                                                          ControlIndex button) const {
+  SCOPED_TRACE(c.row);
+  const std::unique_ptr<WinEventRecorder> recorder = FillInAndListen(rows, c.row);
+  ASSERT_NE(recorder, nullptr);
+  Click(button);
+  Click(button);
+  HWND status = Handle(form::kStatusLine);
+  ASSERT_TRUE(recorder->WaitFor(EVENT_OBJECT_LIVEREGIONCHANGED, status, 2));
+  ASSERT_TRUE(recorder->WaitFor(EVENT_SYSTEM_ALERT, status, 2));
+  EXPECT_EQ(NameOf(form::kStatusLine), c.message);
+  const std::vector<ControlIndex> labels = ResultLabelsOf(page);
+  // The last result is written last: once its name has changed twice, every
+  // event of both calculations is in.
+  ASSERT_TRUE(recorder->WaitFor(EVENT_OBJECT_NAMECHANGE, Handle(labels.back()), 2));
+  const std::vector<WinEvent> events = recorder->Events();
+  EXPECT_EQ(CountOf(events, EVENT_OBJECT_NAMECHANGE, status), 2u);
+  EXPECT_LT(PlaceOf(events, EVENT_OBJECT_NAMECHANGE, status),
+            PlaceOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status));
+  for (const ControlIndex label : labels) {
+    EXPECT_EQ(CountOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, Handle(label)), 0u)
+        << Describe(label).name;
+  }
+}
+
+using Quantity = rows::QuantityRow;
+using ProfitLoss = rows::ProfitLossRow;
+
+TEST_F(AccessibilityWindowTest, EachControlHasTheNameAndRoleTheDescriptionGivesIt) {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    const ControlDescription& d = kForm1.controls[i];
+    if (d.kind == WidgetKind::kBevel) {
+      continue;
+    }
+    SCOPED_TRACE(d.name);
+    const AccessibleInfo info = ReadAccessible(Handle(control));
+    ASSERT_EQ(info.result, S_OK);
+    const std::string name = NameAtStart(control);
+    EXPECT_EQ(Narrow(info.name), name);
+    EXPECT_EQ(info.hasName, !name.empty());
+    EXPECT_EQ(info.role, RoleOf(d.kind));
+    EXPECT_EQ(Narrow(info.description), d.accessibleDescription);
+  }
+  ExpectItemsChecked(Describe(form::kUnitGroup).itemIndex);
+}
+
+TEST_F(AccessibilityWindowTest, TheChosenUnitIsTheCheckedItem) {
+  ChooseUnit(4);
+  ExpectItemsChecked(4);
+}
+
+// Windows names an entry by the label just before it, as far as Wine shows.
+TEST_F(AccessibilityWindowTest, EachEntryComesRightAfterTheLabelThatNamesIt) {
+  for (const Entry entry : form::kEntries) {
+    const ControlIndex control = form::ControlOf(entry);
+    SCOPED_TRACE(Describe(control).name);
+    HWND before = GetWindow(Handle(control), GW_HWNDPREV);
+    wchar_t className[16] = {};
+    GetClassNameW(before, className, 16);
+    EXPECT_EQ(std::wstring_view(className), L"Static");
+    EXPECT_EQ(pelorin_.Text(GetDlgCtrlID(before)), Describe(control).accessibleName);
+  }
+}
+
+TEST_F(AccessibilityWindowTest, EachQuantityResultIsHeardByCaptionNumberAndUnit) {
+  const ResultsCase cases[] = {
+      {"typical use, 100-share lots", {"売買可能株数 800株", "差し引き余力 12,800円"}},
+      {"exact fit leaves no remainder", {"売買可能株数 100株", "差し引き余力 空欄"}},
+  };
+  for (const ResultsCase& c : cases) {
+    ExpectResultsAnnounced(std::span<const Quantity>(rows::kQuantityRows), c, 0,
+                           form::kQuantityButton);
+  }
+}
+
+TEST_F(AccessibilityWindowTest, EachProfitLossResultIsHeardByCaptionNumberAndUnit) {
+  const ResultsCase cases[] = {
+      {"typical use",
+       {"利益確定ライン株価 1,357円", "損切り確定ライン株価 1,172円", "利益 98,400円",
+        "損失 -49,600円"}},
+      {"P = 0, L = 0",
+       {"利益確定ライン株価 空欄", "損切り確定ライン株価 空欄", "利益 空欄", "損失 空欄"}},
+  };
+  for (const ResultsCase& c : cases) {
+    ExpectResultsAnnounced(std::span<const ProfitLoss>(rows::kProfitLossRows), c, 1,
+                           form::kProfitLossButton);
+  }
+}
+
+TEST_F(AccessibilityWindowTest, ARedMessageIsHeardEachTimeOverTheResults) {
+  ExpectMessageAnnouncedTwice(std::span<const Quantity>(rows::kQuantityRows),
+                              {"negative buying power", messages::kBuyingPowerNegative}, 0,
+                              form::kQuantityButton);
+  ExpectMessageAnnouncedTwice(std::span<const ProfitLoss>(rows::kProfitLossRows),
+                              {"P > 0, L > 100", messages::kStopLossOver100}, 1,
+                              form::kProfitLossButton);
+}
+
+// Typing and a page switch tell a reader nothing of their own: with them
+// before it, a calculation raises exactly what it raises alone.
+TEST_F(AccessibilityWindowTest, TypingAndSwitchingPagesAnnounceNothing) {
+  const std::unique_ptr<WinEventRecorder> recorder = Listen();
+  pelorin_.Press({{VK_TAB}});
+  ASSERT_TRUE(FocusIsOn(IdOf(form::ControlOf(Entry::kBuyingPower))));
+  pelorin_.Type(L"1000000");
+  pelorin_.Press({{VK_TAB}});
+  pelorin_.Type(L"1234");
+  pelorin_.Press({{VK_TAB, kCtrl}});
+  ASSERT_TRUE(FocusIsOn(IdOf(form::ControlOf(Entry::kTakeProfitPercent))));
+  pelorin_.Type(L"10");
+  pelorin_.Press({{VK_TAB}});
+  pelorin_.Type(L"5");
+  ASSERT_TRUE(Shows(form::ControlOf(Entry::kStopLossPercent), "5"));
+
+  HWND last = Handle(ResultLabelsOf(1).back());
+  pelorin_.Press({{VK_RETURN}});
+  ASSERT_TRUE(recorder->WaitFor(EVENT_OBJECT_LIVEREGIONCHANGED, last));
+  const std::vector<WinEvent> withTyping = Told(recorder->Events());
+  recorder->Clear();
+  pelorin_.Press({{VK_RETURN}});
+  ASSERT_TRUE(recorder->WaitFor(EVENT_OBJECT_LIVEREGIONCHANGED, last));
+  const std::vector<WinEvent> alone = Told(recorder->Events());
+  EXPECT_FALSE(alone.empty());
+  EXPECT_EQ(withTyping, alone);
+}
+
+}  // namespace
+}  // namespace pelorin::win32::testing
