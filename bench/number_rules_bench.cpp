@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numbers/number_rules.h"
+#include "numbers/parse_percent.h"
 
 namespace pelorin {
 namespace {
@@ -28,6 +29,7 @@ struct Operands {
   DisplayCharacters characters;
   std::vector<std::int64_t> integers;
   std::vector<std::string> texts;
+  std::vector<std::string> percentTexts;
   std::vector<Extended> a;
   std::vector<Extended> b;
   std::vector<Extended> roundable;
@@ -67,6 +69,15 @@ const Operands& Data() {
                       static_cast<long long>(n));
       }
       o.texts.emplace_back(text);
+      // Percents as typed: up to 100 with two, one or no decimals, spread
+      // without drawing from the engine, so that the other operands stay.
+      const auto hundredths = static_cast<unsigned>(i * 7'919 % 10'001);
+      std::snprintf(text, sizeof text,
+                    i % 3 == 0   ? "%u.%02u"
+                    : i % 3 == 1 ? "%u.%u"
+                                 : "%u",
+                    hundredths / 100, i % 3 == 1 ? hundredths % 100 / 10 : hundredths % 100);
+      o.percentTexts.emplace_back(text);
       const double a = PageValue(engine);
       const double b = PageValue(engine);
       const double r = PageValue(engine) * 0x1p20;
@@ -96,6 +107,9 @@ void BM_EachOperand(benchmark::State& state, Operation operation) {
 
 BENCHMARK_CAPTURE(BM_EachOperand, ParseInt64,
                   [](const Operands& d, std::size_t i) { return ParseInt64(d.texts[i]); });
+BENCHMARK_CAPTURE(BM_EachOperand, ParsePercentHundredths, [](const Operands& d, std::size_t i) {
+  return ParsePercentHundredths(d.percentTexts[i]);
+});
 BENCHMARK_CAPTURE(BM_EachOperand, FormatGrouped, [](const Operands& d, std::size_t i) {
   return FormatGrouped(d.integers[i], d.characters);
 });

@@ -16,4 +16,10 @@ inline constexpr std::string_view kTakeProfitNegative = "利益確定％がマ�
 inline constexpr std::string_view kStopLossNegative = "損切り確定％がマイナスの値です";
 inline constexpr std::string_view kStopLossOver100 = "損切り確定％が100％を越えています";
 
+inline constexpr std::string_view kEnterRiskPercent = "許容損失％を小数2桁までで入力して下さい";
+inline constexpr std::string_view kRiskPercentOutOfRange = "許容損失％を0.01～100で入力して下さい";
+inline constexpr std::string_view kEnterStopPrice = "損切り株価を1以上の整数で入力して下さい";
+inline constexpr std::string_view kStopNotBelowSharePrice =
+    "損切り株価を株価より下の呼値にして下さい";
+
 }  // namespace pelorin::messages
