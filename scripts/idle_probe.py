@@ -111,6 +111,7 @@ def main():
     late = [p for p in paints if cut is not None and p > idle[cut - 1] + IDLE_MS]
     print(json.dumps({
         "first_paint_ms": round(paints[0] - start, 1) if paints else None,
+        "paints_ms": [round(p - start, 1) for p in paints],
         "idle_points_ms": [round(i - start, 1) for i in idle],
         "cut": cut,
         "late_paints_ms": [round(p - start, 1) for p in late],
