@@ -28,25 +28,18 @@ needs python3-xlib.
 import json
 import os
 import select
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, display
 from Xlib.ext import damage
+
+from startup_probe import end_program, window_pid
 
 BOUND_S = 300
 IDLE_MS = 300
-
-
-def window_pid(window, pid_atom):
-    try:
-        prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
-    except Exception:  # the window went away meanwhile
-        return None
-    return prop.value[0] if prop and len(prop.value) else None
 
 
 def read_idle_points(path):
@@ -87,7 +80,7 @@ def main():
                     window = event.drawable.id
                     if window not in owners:
                         owners[window] = window_pid(
-                            dpy.create_resource_object("window", window), pid_atom)
+                            dpy, dpy.create_resource_object("window", window), pid_atom)
                     if owners[window] == program.pid:
                         paints.append(now)
                         quiet_since = now
@@ -100,11 +93,7 @@ def main():
             if cut is not None and now - max(quiet_since, idle[cut - 1] + IDLE_MS) > watch_s * 1000:
                 break
     finally:
-        program.send_signal(signal.SIGTERM)
-        try:
-            program.wait(BOUND_S)
-        except subprocess.TimeoutExpired:
-            program.kill()
+        end_program(program)
         idle = read_idle_points(log.name)
         os.unlink(log.name)
     cut = cut_point(paints, idle)
