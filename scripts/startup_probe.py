@@ -62,6 +62,15 @@ def peak_memory_kib(pid):
     return None
 
 
+def end_program(program):
+    """Ends a program started here: TERM, then KILL if it outlives the bound."""
+    program.send_signal(signal.SIGTERM)
+    try:
+        program.wait(BOUND_S)
+    except subprocess.TimeoutExpired:
+        program.kill()
+
+
 def main():
     dpy = display.Display()
     root = dpy.screen().root
@@ -88,11 +97,7 @@ def main():
         if program.poll() is None:
             result["peak_kib"] = peak_memory_kib(program.pid)
     finally:
-        program.send_signal(signal.SIGTERM)
-        try:
-            program.wait(BOUND_S)
-        except subprocess.TimeoutExpired:
-            program.kill()
+        end_program(program)
     print(json.dumps(result))
     return 0 if result["painted_ms"] is not None else 1
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLocale>
 
 #include "shell/qt/accessible_interfaces.h"
 #include "shell/qt/qt_translations.h"
+#include "shell/qt/window_icon.h"
 
 // The resources live in a static library, whose initialiser the linker would
 // drop unless it is called by name.
@@ -15,20 +15,6 @@ static void InitResources() {
 }
 
 namespace pelorin {
-namespace {
-
-// The theme's sizes, each drawn at its size, so that a title bar, a panel
-// and a task switcher each show one made for it rather than one image
-// scaled. Each is decoded only when the window asks for it.
-void SetWindowIcon() {
-  QIcon icon;
-  for (const int size : {PELORIN_WINDOW_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/pelorin-%1.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(icon);
-}
-
-}  // namespace
 
 void PreferX11Platform() {
   // Qt tries the platforms in turn: Wayland when the X server cannot be
@@ -43,7 +29,7 @@ void SetUpApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Pelorin"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
   QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));
-  SetWindowIcon();
+  QApplication::setWindowIcon(WindowIcon());
   // The window's face is a proportional Japanese gothic; where it is not
   // installed, metric-compatible or similar faces stand in for it.
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),

@@ -1,9 +1,10 @@
 // Times how long Windows programs take from their start until their window
 // is shown, as a user waits for it: runs each program in turn, interleaved,
-// and prints each time, the median of each program, and the ratio of each
-// program to the first: the ratio of the medians, and the median of the
-// ratios within each run, which a machine busy with other work upsets less.
-// Used by scripts/measure_windows_startup.
+// each run in the reverse order of the one before, so that neither always
+// follows the other into a warm or a busy machine, and prints each time, the median of each
+// program, and the ratio of each program to the first: the ratio of the medians, and the median of
+// the ratios within each run, which a machine busy with other work upsets less. Used by
+// scripts/measure_windows_startup.
 //
 //   startup_timer RUNS PROGRAM CLASS TITLE [PROGRAM CLASS TITLE ...]
 //
@@ -95,7 +96,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   // One start of each first, not counted: it fills the file caches.
   for (int run = -1; run < runs; ++run) {
-    for (Program& program : programs) {
+    for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+      Program& program = programs[run % 2 == 0 ? turn : programs.size() - 1 - turn];
       const double elapsed = TimeOneStart(program);
       if (elapsed < 0) {
         std::fwprintf(stderr, L"%ls: no window of class %ls titled %ls\n", program.path.c_str(),
