@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/status_messages.h"
+#include "tests/user_texts.h"
 #include "window/form_lookup.h"
 #include "window/form_roles.h"
 
@@ -11,7 +11,11 @@
 // the same texts whether the calculation is called or typed.
 namespace pelorin::rows {
 
-namespace msg = messages;
+namespace quantity = user_texts::quantity_page;
+namespace profit_loss = user_texts::profit_loss_page;
+
+// The zero text, as against the blank box of a result that is zero.
+inline constexpr std::string_view kZero = user_texts::kZeroResult;
 
 struct QuantityRow {
   std::string_view name;
@@ -38,33 +42,33 @@ inline constexpr QuantityRow kQuantityRows[] = {
     {"hexadecimal entries", "$3E8", "x64", 0, "", "10", ""},
     {"leading spaces", "  1000", " 7", 1, "", "140", "20"},
     // Negative entries are reported and show no share count.
-    {"negative buying power", "-1050", "100", 0, msg::kBuyingPowerNegative, "", "-50"},
-    {"negative share price", "1050", "-100", 0, msg::kSharePriceNegative, "", "50"},
-    {"both negative", "-1050", "-100", 0, msg::kBothNegative, "", "-50"},
-    {"negative buying power, zero price", "-5", "0", 0, msg::kBuyingPowerNegative, "0", ""},
-    {"zero buying power, negative price", "0", "-5", 0, msg::kSharePriceNegative, "", ""},
+    {"negative buying power", "-1050", "100", 0, quantity::kBuyingPowerNegative, "", "-50"},
+    {"negative share price", "1050", "-100", 0, quantity::kSharePriceNegative, "", "50"},
+    {"both negative", "-1050", "-100", 0, quantity::kBothNegative, "", "-50"},
+    {"negative buying power, zero price", "-5", "0", 0, quantity::kBuyingPowerNegative, kZero, ""},
+    {"zero buying power, negative price", "0", "-5", 0, quantity::kSharePriceNegative, "", ""},
     // Entries that are not integers.
-    {"both empty", "", "", 0, msg::kEnterIntegers, "", ""},
-    {"buying power not an integer", "abc", "100", 0, msg::kEnterIntegers, "", ""},
-    {"share price not an integer", "1000", "abc", 0, msg::kEnterIntegers, "", ""},
-    {"share price beyond 32 bits", "1000", "2147483648", 0, msg::kEnterIntegers, "", ""},
-    {"thousands separators", "1,000,000", "1234", 4, msg::kEnterIntegers, "", ""},
-    {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "1", 0, msg::kEnterIntegers, "",
-     ""},
-    {"trailing space", "1000 ", "1", 0, msg::kEnterIntegers, "", ""},
+    {"both empty", "", "", 0, quantity::kEnterIntegers, "", ""},
+    {"buying power not an integer", "abc", "100", 0, quantity::kEnterIntegers, "", ""},
+    {"share price not an integer", "1000", "abc", 0, quantity::kEnterIntegers, "", ""},
+    {"share price beyond 32 bits", "1000", "2147483648", 0, quantity::kEnterIntegers, "", ""},
+    {"thousands separators", "1,000,000", "1234", 4, quantity::kEnterIntegers, "", ""},
+    {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "1", 0, quantity::kEnterIntegers,
+     "", ""},
+    {"trailing space", "1000 ", "1", 0, quantity::kEnterIntegers, "", ""},
     {"negative buying power replaces the parse message", "-1000", "abc", 0,
-     msg::kBuyingPowerNegative, "0", ""},
+     quantity::kBuyingPowerNegative, kZero, ""},
     // The widest each result can be within the entries' lengths.
     {"widest share count: 12 hexadecimal digits", "$FFFFFFFFFFFF", "1", 0, "",
      "281,474,976,710,655", ""},
     {"widest remainder: negative, under one 1000-share lot", "-268435454999", "$FFFFFFF", 6,
-     msg::kBuyingPowerNegative, "", "-268,435,454,999"},
+     quantity::kBuyingPowerNegative, "", "-268,435,454,999"},
     // A zero lot cost shows no result.
     {"zero share price", "5000", "0", 3, "", "", ""},
     {"unit index past the table", "1000", "10", 7, "", "", ""},
     {"no unit chosen", "1000", "10", -1, "", "", ""},
     {"unit index past the table, negative buying power", "-1000", "10", 7,
-     msg::kBuyingPowerNegative, "0", ""},
+     quantity::kBuyingPowerNegative, kZero, ""},
 };
 
 // Most rows buy with 1,000,000 yen at 1,234 yen a share in 100-share lots:
@@ -74,29 +78,34 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
     {"typical use", "10", "5", "1000000", "1234", 4, "", "1,357", "1,172", "98,400", "-49,600"},
     // Exactly 0.01 would make both prices ties, 4.5 and 1.5, and round them to 4 and 2.
     {"one-percent factor breaks the ties", "50", "50", "1000", "3", 0, "", "5", "1", "666", "-666"},
-    {"stop-loss at 100 %", "10", "100", "1000000", "1234", 4, "", "1,357", "0", "98,400",
+    {"stop-loss at 100 %", "10", "100", "1000000", "1234", 4, "", "1,357", kZero, "98,400",
      "-987,200"},
     // The outcome for each range of the percents.
-    {"P < 0, L < 0", "-10", "-5", "1000000", "1234", 4, msg::kPercentsNegative, "", "", "", ""},
-    {"P < 0, L = 0", "-1", "0", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "", "", ""},
-    {"P < 0, 0 < L < 100", "-10", "5", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "1,172",
-     "", "-49,600"},
-    {"P < 0, L = 100", "-10", "100", "1000000", "1234", 4, msg::kTakeProfitNegative, "", "0", "",
-     "-987,200"},
-    {"P < 0, L > 100", "-10", "101", "1000000", "1234", 4, msg::kStopLossOver100, "", "", "", ""},
-    {"P = 0, L < 0", "0", "-1", "1000000", "1234", 4, msg::kStopLossNegative, "", "", "", ""},
+    {"P < 0, L < 0", "-10", "-5", "1000000", "1234", 4, profit_loss::kPercentsNegative, "", "", "",
+     ""},
+    {"P < 0, L = 0", "-1", "0", "1000000", "1234", 4, profit_loss::kTakeProfitNegative, "", "", "",
+     ""},
+    {"P < 0, 0 < L < 100", "-10", "5", "1000000", "1234", 4, profit_loss::kTakeProfitNegative, "",
+     "1,172", "", "-49,600"},
+    {"P < 0, L = 100", "-10", "100", "1000000", "1234", 4, profit_loss::kTakeProfitNegative, "",
+     kZero, "", "-987,200"},
+    {"P < 0, L > 100", "-10", "101", "1000000", "1234", 4, profit_loss::kStopLossOver100, "", "",
+     "", ""},
+    {"P = 0, L < 0", "0", "-1", "1000000", "1234", 4, profit_loss::kStopLossNegative, "", "", "",
+     ""},
     {"P = 0, L = 0", "0", "0", "1000000", "1234", 4, "", "", "", "", ""},
     {"P = 0, 0 < L < 100", "0", "1", "1000000", "1234", 4, "", "", "1,222", "", "-9,600"},
-    {"P = 0, L = 100", "0", "100", "1000000", "1234", 4, "", "", "0", "", "-987,200"},
-    {"P = 0, L > 100", "0", "101", "1000000", "1234", 4, msg::kStopLossOver100, "", "", "", ""},
-    {"P > 0, L < 0", "10", "-5", "1000000", "1234", 4, msg::kStopLossNegative, "1,357", "",
+    {"P = 0, L = 100", "0", "100", "1000000", "1234", 4, "", "", kZero, "", "-987,200"},
+    {"P = 0, L > 100", "0", "101", "1000000", "1234", 4, profit_loss::kStopLossOver100, "", "", "",
+     ""},
+    {"P > 0, L < 0", "10", "-5", "1000000", "1234", 4, profit_loss::kStopLossNegative, "1,357", "",
      "98,400", ""},
     {"P > 0, L = 0", "10", "0", "1000000", "1234", 4, "", "1,357", "", "98,400", ""},
     {"P > 0, 0 < L < 100", "10", "99", "1000000", "1234", 4, "", "1,357", "12", "98,400",
      "-977,600"},
-    {"P > 0, L = 100", "1", "100", "1000000", "1234", 4, "", "1,246", "0", "9,600", "-987,200"},
-    {"P > 0, L > 100", "10", "101", "1000000", "1234", 4, msg::kStopLossOver100, "1,357", "",
-     "98,400", ""},
+    {"P > 0, L = 100", "1", "100", "1000000", "1234", 4, "", "1,246", kZero, "9,600", "-987,200"},
+    {"P > 0, L > 100", "10", "101", "1000000", "1234", 4, profit_loss::kStopLossOver100, "1,357",
+     "", "98,400", ""},
     // Prices round with the stored one percent. Exactly 0.01 gives
     // 100,098,953,954.46; the stored factor gives 954.51.
     {"largest take-profit percent, no whole lot", "99999", "5", "1000000", "99999954", 4, "",
@@ -111,10 +120,10 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
     {"widest prices", "99999", "1", "2147483647", "$FFFFFFF", 0, "", "268,701,206,101",
      "265,751,100", "2,147,462,165,168", "-21,474,840"},
     {"widest profit: negative buying power", "99999", "100", "-2147483648", "1", 0, "", "1,001",
-     "0", "-2,147,483,648,000", "2,147,483,648"},
+     kZero, "-2,147,483,648,000", "2,147,483,648"},
     {"widest loss: negative buying power and price", "99999", "100", "-2147483648", "-1", 0, "",
-     "-1,001", "0", "2,147,483,648,000", "-2,147,483,648"},
-    {"a large profit and loss", "99999", "100", "2147483647", "1", 0, "", "1,001", "0",
+     "-1,001", kZero, "2,147,483,648,000", "-2,147,483,648"},
+    {"a large profit and loss", "99999", "100", "2147483647", "1", 0, "", "1,001", kZero,
      "2,147,483,647,000", "-2,147,483,647"},
     {"a hundred million at stake", "10", "5", "1000000000", "10", 4, "", "11", "9", "100,000,000",
      "-100,000,000"},
@@ -133,47 +142,48 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
      "98,400", "-49,600"},
     // Percents that are not integers. After a failed stop-loss percent the
     // take-profit percent, parsed before it, is kept.
-    {"take-profit percent empty", "", "5", "1000000", "1234", 4, msg::kEnterPercents, "0", "0", "0",
-     "0"},
+    {"take-profit percent empty", "", "5", "1000000", "1234", 4, profit_loss::kEnterPercents, kZero,
+     kZero, kZero, kZero},
     {"take-profit percent with a decimal point", "10.5", "5", "1000000", "1234", 4,
-     msg::kEnterPercents, "0", "0", "0", "0"},
+     profit_loss::kEnterPercents, kZero, kZero, kZero, kZero},
     {"take-profit percent beyond 32 bits", "2147483648", "5", "1000000", "1234", 4,
-     msg::kEnterPercents, "0", "0", "0", "0"},
+     profit_loss::kEnterPercents, kZero, kZero, kZero, kZero},
     {"full-width digits", "\xEF\xBC\x91\xEF\xBC\x90", "5", "1000000", "1234", 4,
-     msg::kEnterPercents, "0", "0", "0", "0"},
-    {"stop-loss percent empty", "10", "", "1000000", "1234", 4, msg::kEnterPercents, "1,357", "0",
-     "98,400", "0"},
-    {"stop-loss percent not an integer", "10", "abc", "1000000", "1234", 4, msg::kEnterPercents,
-     "1,357", "0", "98,400", "0"},
+     profit_loss::kEnterPercents, kZero, kZero, kZero, kZero},
+    {"stop-loss percent empty", "10", "", "1000000", "1234", 4, profit_loss::kEnterPercents,
+     "1,357", kZero, "98,400", kZero},
+    {"stop-loss percent not an integer", "10", "abc", "1000000", "1234", 4,
+     profit_loss::kEnterPercents, "1,357", kZero, "98,400", kZero},
     {"negative take-profit, stop-loss not an integer", "-10", "abc", "1000000", "1234", 4,
-     msg::kTakeProfitNegative, "0", "0", "0", "0"},
+     profit_loss::kTakeProfitNegative, kZero, kZero, kZero, kZero},
     // Quantity entries that are not 32-bit integers.
-    {"buying power not an integer", "10", "5", "abc", "1234", 4, msg::kEnterIntegers, "", "", "",
-     ""},
-    {"share price not an integer", "10", "5", "1000000", "abc", 4, msg::kEnterIntegers, "", "", "",
-     ""},
-    {"buying power beyond 32 bits", "10", "5", "3000000000", "1234", 4, msg::kEnterIntegers, "", "",
+    {"buying power not an integer", "10", "5", "abc", "1234", 4, quantity::kEnterIntegers, "", "",
      "", ""},
+    {"share price not an integer", "10", "5", "1000000", "abc", 4, quantity::kEnterIntegers, "", "",
+     "", ""},
+    {"buying power beyond 32 bits", "10", "5", "3000000000", "1234", 4, quantity::kEnterIntegers,
+     "", "", "", ""},
     {"stop-loss at 100 %, buying power not an integer", "10", "100", "abc", "1234", 4,
-     msg::kEnterIntegers, "", "0", "", ""},
+     quantity::kEnterIntegers, "", kZero, "", ""},
     {"both percents zero, buying power not an integer", "0", "0", "abc", "1234", 4,
-     msg::kEnterIntegers, "0", "0", "0", "0"},
+     quantity::kEnterIntegers, kZero, kZero, kZero, kZero},
     {"negative take-profit replaces the message", "-10", "5", "abc", "1234", 4,
-     msg::kTakeProfitNegative, "0", "", "0", ""},
+     profit_loss::kTakeProfitNegative, kZero, "", kZero, ""},
     {"stop-loss over 100 % replaces the message", "10", "101", "1000000", "", 4,
-     msg::kStopLossOver100, "", "0", "", "0"},
-    {"both blocks fail, the later message wins", "abc", "5", "abc", "1234", 4, msg::kEnterIntegers,
-     "0", "0", "0", "0"},
-    {"stop-loss and share price fail", "10", "abc", "1000000", "abc", 4, msg::kEnterIntegers, "",
-     "0", "", "0"},
+     profit_loss::kStopLossOver100, "", kZero, "", kZero},
+    {"both blocks fail, the later message wins", "abc", "5", "abc", "1234", 4,
+     quantity::kEnterIntegers, kZero, kZero, kZero, kZero},
+    {"stop-loss and share price fail", "10", "abc", "1000000", "abc", 4, quantity::kEnterIntegers,
+     "", kZero, "", kZero},
     // A zero lot cost shows no result.
     {"zero share price", "10", "5", "1000000", "0", 4, "", "", "", "", ""},
-    {"zero share price, both percents zero", "0", "0", "1000000", "0", 4, "", "0", "0", "0", "0"},
-    {"zero share price, stop-loss at 100 %", "10", "100", "1000000", "0", 4, "", "", "0", "", ""},
+    {"zero share price, both percents zero", "0", "0", "1000000", "0", 4, "", kZero, kZero, kZero,
+     kZero},
+    {"zero share price, stop-loss at 100 %", "10", "100", "1000000", "0", 4, "", "", kZero, "", ""},
     {"zero share price, both percents negative", "-10", "-5", "1000000", "0", 4,
-     msg::kPercentsNegative, "0", "0", "0", "0"},
+     profit_loss::kPercentsNegative, kZero, kZero, kZero, kZero},
     {"unit index past the table", "10", "5", "1000000", "1234", 7, "", "", "", "", ""},
-    {"no unit chosen", "0", "0", "1000000", "1234", -1, "", "0", "0", "0", "0"},
+    {"no unit chosen", "0", "0", "1000000", "1234", -1, "", kZero, kZero, kZero, kZero},
 };
 
 // Whether a window can take a row as a user enters it: each entry within its

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "tests/user_texts.h"
+
 namespace pelorin {
 namespace {
 
@@ -56,7 +58,7 @@ TEST(FormatGroupedTest, UsesTheGivenCharacters) {
 }
 
 TEST(FormatGroupedTest, ZeroTextIsThePlainZero) {
-  EXPECT_EQ(kZeroText, "0");
+  EXPECT_EQ(kZeroText, user_texts::kZeroResult);
   EXPECT_NE(std::string(kZeroText), FormatGrouped(0, DisplayCharacters{}));
 }
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "pages/status_messages.h"
+#include "tests/user_texts.h"
 
 namespace pelorin {
 namespace {
@@ -64,10 +64,10 @@ TEST(PageWiringTest, AMessageReachesTheStatusLine) {
   FakeControls controls;
   controls.entries = {{Entry::kBuyingPower, "-1050"}, {Entry::kSharePrice, "100"}};
   RunQuantityPage(controls);
-  EXPECT_EQ(controls.status, messages::kBuyingPowerNegative);
+  EXPECT_EQ(controls.status, user_texts::quantity_page::kBuyingPowerNegative);
   controls.entries[Entry::kTakeProfitPercent] = "abc";
   RunProfitLossPage(controls);
-  EXPECT_EQ(controls.status, messages::kEnterPercents);
+  EXPECT_EQ(controls.status, user_texts::profit_loss_page::kEnterPercents);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "numbers/format_grouped.h"
 #include "pages/shown_result.h"
+#include "tests/user_texts.h"
 
 namespace pelorin {
 
@@ -15,7 +16,7 @@ inline void ExpectShown(const ShownResult& shown, std::string_view text) {
   EXPECT_EQ(shown.text, text);
   if (text.empty()) {
     EXPECT_FALSE(shown.number.has_value()) << "a blank result stands for no number";
-  } else if (text == kZeroText) {
+  } else if (text == user_texts::kZeroResult) {
     EXPECT_EQ(shown.number, 0);
   } else {
     ASSERT_TRUE(shown.number.has_value()) << text;

@@ -2,11 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string_view>
+
 #include "fake_toolkit_window.h"
-#include "pages/status_messages.h"
+#include "tests/user_texts.h"
 
 namespace pelorin {
 namespace {
+
+namespace quantity_page = user_texts::quantity_page;
+namespace profit_loss_page = user_texts::profit_loss_page;
+
+// Results heard one after another, as one announcement.
+Announcement HeardResults(std::span<const std::string_view> results) {
+  Announcement heard;
+  for (const std::string_view result : results) {
+    if (!heard.text.empty()) {
+      heard.text += user_texts::kHeardResultSeparator;
+    }
+    heard.text += result;
+  }
+  return heard;
+}
 
 class FormBehaviourTest : public testing::Test {
  protected:
@@ -51,7 +69,7 @@ TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
   Enter(form::ControlOf(Entry::kBuyingPower), "-1050");
   Enter(form::ControlOf(Entry::kSharePrice), "100");
   behaviour_.Button1Click();
-  EXPECT_EQ(window_.Text(form::kStatusLine), messages::kBuyingPowerNegative);
+  EXPECT_EQ(window_.Text(form::kStatusLine), quantity_page::kBuyingPowerNegative);
   const auto& remaining = window_.labels[form::ControlsOf(Result::kRemainingPower).label];
   EXPECT_EQ(remaining.text, "-50");
   EXPECT_EQ(remaining.number, -50);
@@ -59,19 +77,30 @@ TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
 }
 
 // Every calculation tells how it ended, the same words again included: its
-// message as a message, or each result by its caption and unit.
+// message as a message, or each result of its page by the caption, number
+// and unit the window shows, a blank box as a word.
 TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
   Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
   Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  Enter(form::ControlOf(Entry::kTakeProfitPercent), "10");
+  Enter(form::ControlOf(Entry::kStopLossPercent), "5");
   window_.checkedItem = 4;
   behaviour_.Button1Click();
   behaviour_.Button1Click();
+  behaviour_.Button2Click();
+  Enter(form::ControlOf(Entry::kTakeProfitPercent), "0");
+  Enter(form::ControlOf(Entry::kStopLossPercent), "0");
+  behaviour_.Button2Click();
   Enter(form::ControlOf(Entry::kSharePrice), "abc");
   behaviour_.Button1Click();
-  const Announcement results{"売買可能株数 800株、差し引き余力 12,800円", false};
-  EXPECT_EQ(
-      window_.announcements,
-      (std::vector<Announcement>{results, results, {std::string(messages::kEnterIntegers), true}}));
+  const Announcement quantity = HeardResults(quantity_page::kHeardWorkedExample);
+  EXPECT_EQ(window_.announcements, (std::vector<Announcement>{
+                                       quantity,
+                                       quantity,
+                                       HeardResults(profit_loss_page::kHeardWorkedExample),
+                                       HeardResults(profit_loss_page::kHeardAllBlank),
+                                       {std::string(quantity_page::kEnterIntegers), true},
+                                   }));
 }
 
 // Ctrl+Tab shows the other page; the focus follows into it only from inside

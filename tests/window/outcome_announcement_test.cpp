@@ -4,13 +4,15 @@
 
 #include <vector>
 
-#include "pages/status_messages.h"
+#include "tests/user_texts.h"
 
 namespace pelorin {
 namespace {
 
 const AnnouncedResult kShares{"売買可能株数", "800", "株"};
 const AnnouncedResult kRemaining{"差し引き余力", "12,800", "円"};
+constexpr std::string_view kEnterIntegers = user_texts::quantity_page::kEnterIntegers;
+constexpr std::string_view kStopLossOver100 = user_texts::profit_loss_page::kStopLossOver100;
 
 TEST(OutcomeAnnouncementTest, SaysTheMessageOrElseEveryResultWithItsCaptionAndUnit) {
   struct Case {
@@ -21,11 +23,8 @@ TEST(OutcomeAnnouncementTest, SaysTheMessageOrElseEveryResultWithItsCaptionAndUn
   };
   const Case cases[] = {
       {"results", "", {kShares, kRemaining}, "売買可能株数 800株、差し引き余力 12,800円"},
-      {"a message wins over the results",
-       messages::kEnterIntegers,
-       {kShares, kRemaining},
-       messages::kEnterIntegers},
-      {"a message alone", messages::kStopLossOver100, {}, messages::kStopLossOver100},
+      {"a message wins over the results", kEnterIntegers, {kShares, kRemaining}, kEnterIntegers},
+      {"a message alone", kStopLossOver100, {}, kStopLossOver100},
       {"a zero result is blank, not a number",
        "",
        {{"売買可能株数", "", "株"}, kRemaining},

@@ -4,6 +4,7 @@
 
 #include "numbers/format_grouped.h"
 #include "tests/fuzz/grouped_reading.h"
+#include "tests/user_texts.h"
 
 namespace pelorin::fuzz {
 
@@ -36,7 +37,7 @@ DisplayCharacters CharactersFrom(std::string_view decimal, std::string_view grou
 }
 
 bool IsResultShown(const ShownResult& shown) {
-  if (shown.text.empty() || shown.text == kZeroText) {
+  if (shown.text.empty() || shown.text == user_texts::kZeroResult) {
     return shown.number == (shown.text.empty() ? std::nullopt : std::optional<std::int64_t>(0));
   }
   return ReadGrouped(shown.text).has_value() && shown.number.has_value() &&

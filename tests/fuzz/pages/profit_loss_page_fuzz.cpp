@@ -8,28 +8,27 @@
 //   shows, and other display characters change nothing but the separators;
 // - the wiring reads both pages' entries and shows exactly this outcome.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pages/page_wiring.h"
 #include "pages/profit_loss_calculation.h"
-#include "pages/status_messages.h"
 #include "tests/fuzz/grouped_reading.h"
 #include "tests/fuzz/pages/fuzz_entries.h"
 #include "tests/fuzz/property.h"
+#include "tests/user_texts.h"
 
 namespace pelorin::fuzz {
 namespace {
 
 bool IsProfitLossStatus(std::string_view status) {
-  constexpr std::array kMessages = {messages::kEnterIntegers,    messages::kEnterPercents,
-                                    messages::kPercentsNegative, messages::kTakeProfitNegative,
-                                    messages::kStopLossNegative, messages::kStopLossOver100};
-  return status.empty() || std::find(kMessages.begin(), kMessages.end(), status) != kMessages.end();
+  const auto& messages = user_texts::profit_loss_page::kMessages;
+  return status.empty() ||
+         std::find(std::begin(messages), std::end(messages), status) != std::end(messages);
 }
 
 ProfitLossOutcome WithCharacters(const ProfitLossOutcome& plain,

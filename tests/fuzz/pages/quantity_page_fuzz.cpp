@@ -10,9 +10,9 @@
 //   lot remaining;
 // - the wiring reads only the page's entries and shows exactly this outcome.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,19 +20,19 @@
 #include "numbers/parse_integer.h"
 #include "pages/page_wiring.h"
 #include "pages/quantity_calculation.h"
-#include "pages/status_messages.h"
 #include "pages/trading_unit.h"
 #include "tests/fuzz/grouped_reading.h"
 #include "tests/fuzz/pages/fuzz_entries.h"
 #include "tests/fuzz/property.h"
+#include "tests/user_texts.h"
 
 namespace pelorin::fuzz {
 namespace {
 
 bool IsQuantityStatus(std::string_view status) {
-  constexpr std::array kMessages = {messages::kEnterIntegers, messages::kBothNegative,
-                                    messages::kBuyingPowerNegative, messages::kSharePriceNegative};
-  return status.empty() || std::find(kMessages.begin(), kMessages.end(), status) != kMessages.end();
+  const auto& messages = user_texts::quantity_page::kMessages;
+  return status.empty() ||
+         std::find(std::begin(messages), std::end(messages), status) != std::end(messages);
 }
 
 // Only where the results are exact (below 10^18) and a lot costs something.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QTabBar>
 
-#include "pages/status_messages.h"
+#include "tests/user_texts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -91,7 +91,8 @@ TEST_F(KeyboardRulesTest, EnterWithAModifierAndEscapeRunNothing) {
 
 TEST_F(KeyboardRulesTest, EnterRightAfterStartRunsTheQuantityPage) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(text(pelorin::form::kStatusLine), FromUtf8(pelorin::messages::kEnterIntegers));
+  EXPECT_EQ(text(pelorin::form::kStatusLine),
+            FromUtf8(pelorin::user_texts::quantity_page::kEnterIntegers));
 }
 
 TEST_F(KeyboardRulesTest, CtrlTabTakesTheFocusAlongIntoTheOtherPage) {

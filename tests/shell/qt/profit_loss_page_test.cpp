@@ -1,10 +1,10 @@
-#include "pages/status_messages.h"
 #include "tests/calculation_rows.h"
+#include "tests/user_texts.h"
 #include "window_fixture.h"
 
 namespace {
 
-namespace msg = pelorin::messages;
+namespace texts = pelorin::user_texts;
 using pelorin::Entry;
 using pelorin::Result;
 
@@ -71,7 +71,7 @@ TEST_F(ProfitLossPageTest, ChangesOnTheQuantityPageDoNotRecomputeThisPage) {
 
 // The one status line belongs to whichever calculation ran last.
 TEST_F(ProfitLossPageTest, BothPagesShareTheStatusLine) {
-  const QString over100 = FromUtf8(msg::kStopLossOver100);
+  const QString over100 = FromUtf8(texts::profit_loss_page::kStopLossOver100);
   enterExample();
   type(Entry::kStopLossPercent, "101");
   calculate();
@@ -86,7 +86,8 @@ TEST_F(ProfitLossPageTest, BothPagesShareTheStatusLine) {
   pages()->setCurrentIndex(1);
   type(Entry::kStopLossPercent, "5");
   calculate();
-  EXPECT_EQ(results(), QStringList({"", "", "", "", FromUtf8(msg::kEnterIntegers)}));
+  EXPECT_EQ(results(),
+            QStringList({"", "", "", "", FromUtf8(texts::quantity_page::kEnterIntegers)}));
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "pages/status_messages.h"
 #include "tests/calculation_rows.h"
+#include "tests/user_texts.h"
 #include "window_fixture.h"
 
 namespace {
 
 namespace form = pelorin::form;
-namespace msg = pelorin::messages;
+namespace quantity_page = pelorin::user_texts::quantity_page;
 using pelorin::Entry;
 using pelorin::Result;
 
@@ -74,7 +74,7 @@ TEST_F(QuantityPageTest, ClickingTheSelectedUnitRunsNothing) {
   EXPECT_EQ(text(form::kStatusLine), "");
   clickUnit(2);
   EXPECT_EQ(clicks.count(), 1);
-  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(quantity_page::kEnterIntegers));
 }
 
 // State: a result for 1000-share lots. Action: 1株 chosen one way, then
@@ -172,7 +172,7 @@ TEST_F(QuantityPageTest, ANegativeEntryClearsTheEarlierShareCount) {
   type(Entry::kBuyingPower, "-1050");
   type(Entry::kSharePrice, "100");
   calculate();
-  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kBuyingPowerNegative));
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(quantity_page::kBuyingPowerNegative));
   EXPECT_EQ(text(Result::kTradableShares), "");
   EXPECT_EQ(text(Result::kRemainingPower), "-50");
 }
@@ -181,9 +181,9 @@ TEST_F(QuantityPageTest, AStatusMessageStaysWhenThePageChanges) {
   calculate();
   pages()->setCurrentIndex(1);
   EXPECT_TRUE(control(form::kStatusLine)->isVisible());
-  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(quantity_page::kEnterIntegers));
   pages()->setCurrentIndex(0);
-  EXPECT_EQ(text(form::kStatusLine), FromUtf8(msg::kEnterIntegers));
+  EXPECT_EQ(text(form::kStatusLine), FromUtf8(quantity_page::kEnterIntegers));
 }
 
 TEST_F(QuantityPageTest, ALocaleChangeReachesTheNextCalculation) {

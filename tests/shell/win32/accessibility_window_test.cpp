@@ -21,9 +21,9 @@
 #include "pelorin_window_fixture.h"
 #include "row_entry.h"
 #include "shell/win32/handles.h"
+#include "tests/user_texts.h"
 #include "window/form_lookup.h"
 #include "window/form_roles.h"
-#include "window/outcome_announcement.h"
 
 namespace pelorin::win32::testing {
 namespace {
@@ -52,7 +52,8 @@ std::string NameAtStart(ControlIndex control) {
     return std::string(d.accessibleName);
   }
   if (const std::optional<ResultControls> result = ResultControlsOf(control)) {
-    return std::string(Describe(result->caption).text) + " " + std::string(kBlankResultWord);
+    return std::string(Describe(result->caption).text) + " " +
+           std::string(user_texts::kHeardBlankResult);
   }
   return std::string(d.text);
 }
@@ -101,6 +102,10 @@ struct ResultsCase {
   std::string_view row;
   std::vector<std::string_view> names;
 };
+
+std::vector<std::string_view> Heard(std::span<const std::string_view> names) {
+  return {names.begin(), names.end()};
+}
 
 // A calculation that ends with a red message.
 struct MessageCase {
@@ -257,7 +262,7 @@ TEST_F(AccessibilityWindowTest, EachEntryComesRightAfterTheLabelThatNamesIt) {
 
 TEST_F(AccessibilityWindowTest, EachQuantityResultIsHeardByCaptionNumberAndUnit) {
   const ResultsCase cases[] = {
-      {"typical use, 100-share lots", {"売買可能株数 800株", "差し引き余力 12,800円"}},
+      {"typical use, 100-share lots", Heard(user_texts::quantity_page::kHeardWorkedExample)},
       {"exact fit leaves no remainder", {"売買可能株数 100株", "差し引き余力 空欄"}},
   };
   for (const ResultsCase& c : cases) {
@@ -268,11 +273,8 @@ TEST_F(AccessibilityWindowTest, EachQuantityResultIsHeardByCaptionNumberAndUnit)
 
 TEST_F(AccessibilityWindowTest, EachProfitLossResultIsHeardByCaptionNumberAndUnit) {
   const ResultsCase cases[] = {
-      {"typical use",
-       {"利益確定ライン株価 1,357円", "損切り確定ライン株価 1,172円", "利益 98,400円",
-        "損失 -49,600円"}},
-      {"P = 0, L = 0",
-       {"利益確定ライン株価 空欄", "損切り確定ライン株価 空欄", "利益 空欄", "損失 空欄"}},
+      {"typical use", Heard(user_texts::profit_loss_page::kHeardWorkedExample)},
+      {"P = 0, L = 0", Heard(user_texts::profit_loss_page::kHeardAllBlank)},
   };
   for (const ResultsCase& c : cases) {
     ExpectResultsAnnounced(std::span<const ProfitLoss>(rows::kProfitLossRows), c, 1,
@@ -281,11 +283,12 @@ TEST_F(AccessibilityWindowTest, EachProfitLossResultIsHeardByCaptionNumberAndUni
 }
 
 TEST_F(AccessibilityWindowTest, ARedMessageIsHeardEachTimeOverTheResults) {
-  ExpectMessageAnnouncedTwice(std::span<const Quantity>(rows::kQuantityRows),
-                              {"negative buying power", messages::kBuyingPowerNegative}, 0,
-                              form::kQuantityButton);
+  ExpectMessageAnnouncedTwice(
+      std::span<const Quantity>(rows::kQuantityRows),
+      {"negative buying power", user_texts::quantity_page::kBuyingPowerNegative}, 0,
+      form::kQuantityButton);
   ExpectMessageAnnouncedTwice(std::span<const ProfitLoss>(rows::kProfitLossRows),
-                              {"P > 0, L > 100", messages::kStopLossOver100}, 1,
+                              {"P > 0, L > 100", user_texts::profit_loss_page::kStopLossOver100}, 1,
                               form::kProfitLossButton);
 }
 

@@ -6,10 +6,11 @@
 #include <commctrl.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "pages/status_messages.h"
 #include "pelorin_window_fixture.h"
+#include "tests/user_texts.h"
 #include "window/form_lookup.h"
 #include "window/form_roles.h"
 
@@ -23,6 +24,7 @@ const ControlIndex kStopLossPercent = form::ControlOf(Entry::kStopLossPercent);
 const ControlIndex kTradableShares = form::ControlsOf(Result::kTradableShares).label;
 const ControlIndex kRemainingPower = form::ControlsOf(Result::kRemainingPower).label;
 const int kPageTabs = IdOf(form::kPages);
+constexpr std::string_view kEnterIntegers = user_texts::quantity_page::kEnterIntegers;
 
 class KeyboardWindowTest : public PelorinWindowTest {
  protected:
@@ -54,7 +56,7 @@ class KeyboardWindowTest : public PelorinWindowTest {
 TEST_F(KeyboardWindowTest, EnterAtStartRunsTheQuantityPage) {
   ASSERT_EQ(FocusedId(), kPageTabs);
   pelorin_.Press({{VK_RETURN}});
-  EXPECT_TRUE(Shows(form::kStatusLine, messages::kEnterIntegers));
+  EXPECT_TRUE(Shows(form::kStatusLine, kEnterIntegers));
 }
 
 // Around the quantity page by Tab, Enter at each stop: each time with a new
@@ -160,7 +162,7 @@ TEST_F(KeyboardWindowTest, ArrowKeysChooseTheTradingUnit) {
 
 TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   pelorin_.Press({{VK_RETURN}});
-  ASSERT_TRUE(Shows(form::kStatusLine, messages::kEnterIntegers));
+  ASSERT_TRUE(Shows(form::kStatusLine, kEnterIntegers));
   pelorin_.Press({{VK_TAB}});
   pelorin_.Type(L"123");
 
@@ -180,7 +182,7 @@ TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   EXPECT_TRUE(Showing(1, kPageTabs));
 
   // A page change calculates nothing and leaves the status line alone.
-  EXPECT_EQ(Text(form::kStatusLine), messages::kEnterIntegers);
+  EXPECT_EQ(Text(form::kStatusLine), kEnterIntegers);
   EXPECT_EQ(Text(kBuyingPower), "123");
   EXPECT_EQ(Text(kTradableShares), "");
 }
