@@ -111,10 +111,13 @@ void FormBehaviour::MoveFocus(int step) {
 void FormBehaviour::ShowAdjacentPage(int step) {
   const int leaving = window_.ShowingPage();
   const bool focusInside = PageOf(window_.FocusedControl()) == leaving;
-  const int showing = StepAround(leaving, step, static_cast<int>(Pages().size()));
-  window_.ShowPage(showing);
+  const std::optional<int> showing = StepAround(leaving, step, static_cast<int>(Pages().size()));
+  if (!showing) {
+    return;
+  }
+  window_.ShowPage(*showing);
   if (focusInside) {
-    if (const ControlIndex first = FirstTabStopOf(showing); first != kNoControl) {
+    if (const ControlIndex first = FirstTabStopOf(*showing); first != kNoControl) {
       window_.FocusFromKeyboard(first);
     }
   }
@@ -125,11 +128,15 @@ void FormBehaviour::ChooseAdjacentUnit(int step) {
   const int checked = window_.CheckedItem(form::kUnitGroup);
   // With none checked, the first step lands on the first or the last item.
   const int from = checked >= 0 ? checked : (step > 0 ? -1 : 0);
-  window_.ChooseItem(form::kUnitGroup, StepAround(from, step, count));
+  if (const std::optional<int> next = StepAround(from, step, count)) {
+    window_.ChooseItem(form::kUnitGroup, *next);
+  }
 }
 
+// A number that is no item of the group chooses nothing.
 void FormBehaviour::UnitChecked(int item) {
-  if (item == checkedUnit_) {
+  const auto count = static_cast<int>(Describe(form::kUnitGroup).items.size());
+  if (item < 0 || item >= count || item == checkedUnit_) {
     return;
   }
   checkedUnit_ = item;

@@ -40,7 +40,8 @@ class FormBehaviour : private PageControls {
   bool KeyPressed(Key key, Modifiers modifiers);
 
   // An item of the trading-unit group has become the checked one, by
-  // whatever means. Its handler runs only when that changes the choice.
+  // whatever means. Its handler runs only when that changes the choice, and
+  // never for a number outside the group's items.
   void UnitChecked(int item);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fake_toolkit_window.h"
 #include "pages/status_messages.h"
 
@@ -136,6 +138,22 @@ TEST_F(FormBehaviourTest, ArrowKeysGoRoundTheUnitsAndRecalculate) {
   EXPECT_TRUE(window_.labels.empty()) << "the same unit again recalculated";
   window_.focused = form::ControlOf(Entry::kBuyingPower);
   EXPECT_FALSE(Press(Key::kRight)) << "an entry's own key";
+}
+
+// State: the entries of the worked example. Action: a toolkit reports as
+// checked a number that is no item of the seven units. Expected: nothing is
+// calculated, and the choice is still there to change.
+TEST_F(FormBehaviourTest, OnlyAnItemOfTheUnitGroupChangesTheChoice) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  for (const int outside : {7, -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(outside);
+    behaviour_.UnitChecked(outside);
+    EXPECT_TRUE(window_.labels.empty()) << "a choice outside the group calculated";
+  }
+  window_.checkedItem = 6;
+  behaviour_.UnitChecked(6);
+  EXPECT_EQ(Shown(Result::kRemainingPower), "1,000,000");
 }
 
 TEST_F(FormBehaviourTest, TranslucencyFollowsActivationAndWaitsWhileMinimised) {
