@@ -18,16 +18,17 @@ void FormBehaviour::Button2Click() {
 }
 
 // Each calculation ends by telling what it showed: its message, or else
-// every result it wrote, by the caption and unit the window gives it.
+// every result it wrote, by the caption and unit the window gives it. One
+// that fails tells nothing, and what it wrote goes no further than itself:
+// every calculation starts with nothing shown.
 template <typename Run>
 void FormBehaviour::Calculate(Run run) {
   errors_.Guard([&] {
-    shownStatus_.clear();
-    shownResults_.clear();
+    shown_.clear();
     run(*this);
-    const std::string text = OutcomeAnnouncement(shownStatus_, shownResults_);
-    if (!text.empty()) {
-      window_.Announce({text, !shownStatus_.empty()});
+    const Announcement announcement = AnnounceOutcome(shown_);
+    if (!announcement.text.empty()) {
+      window_.Announce(announcement);
     }
   });
 }
@@ -153,14 +154,13 @@ int FormBehaviour::UnitIndex() const {
 
 void FormBehaviour::ShowStatus(std::string_view message) {
   window_.ShowLabel(form::kStatusLine, message, std::nullopt);
-  shownStatus_ = message;
+  shown_.push_back({form::kStatusLine, std::string(message)});
 }
 
 void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
-  const ResultControls controls = form::ControlsOf(result);
-  window_.ShowLabel(controls.label, shown.text, shown.number);
-  shownResults_.push_back(
-      {Describe(controls.caption).text, shown.text, Describe(controls.unit).text});
+  const ControlIndex label = form::ControlsOf(result).label;
+  window_.ShowLabel(label, shown.text, shown.number);
+  shown_.push_back({label, shown.text});
 }
 
 DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {

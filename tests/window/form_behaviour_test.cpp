@@ -10,6 +10,9 @@
 namespace pelorin {
 namespace {
 
+const ControlIndex kShares = form::ControlsOf(Result::kTradableShares).label;
+const ControlIndex kRemaining = form::ControlsOf(Result::kRemainingPower).label;
+
 class FormBehaviourTest : public testing::Test {
  protected:
   FormBehaviourTest() { window_.behaviour = &behaviour_; }
@@ -61,7 +64,8 @@ TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
 }
 
 // Every calculation tells how it ended, the same words again included: its
-// message as a message, or each result by its caption and unit.
+// message from the status line, or each result by its caption and unit from
+// the results; every label it wrote, in order.
 TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
   Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
   Enter(form::ControlOf(Entry::kSharePrice), "1234");
@@ -70,10 +74,33 @@ TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
   behaviour_.Button1Click();
   Enter(form::ControlOf(Entry::kSharePrice), "abc");
   behaviour_.Button1Click();
-  const Announcement results{"売買可能株数 800株、差し引き余力 12,800円", false};
-  EXPECT_EQ(
-      window_.announcements,
-      (std::vector<Announcement>{results, results, {std::string(messages::kEnterIntegers), true}}));
+  const Announcement results{"売買可能株数 800株、差し引き余力 12,800円",
+                             {{form::kStatusLine, false}, {kShares, true}, {kRemaining, true}}};
+  const Announcement message{std::string(messages::kEnterIntegers),
+                             {{form::kStatusLine, true}, {kShares, false}, {kRemaining, false}}};
+  EXPECT_EQ(window_.announcements, (std::vector<Announcement>{results, results, message}));
+}
+
+// State: a window whose remaining-power label cannot be written. Action: a
+// calculation that fails there, after the status line and the shares, then
+// one that succeeds. Expected: the failed one tells nothing and the next
+// tells its own labels only, once each.
+TEST_F(FormBehaviourTest, ACalculationThatFailsLeavesNothingToTheNext) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  window_.checkedItem = 4;
+  window_.failingLabel = kRemaining;
+  behaviour_.Button1Click();
+  EXPECT_EQ(errors_.TakeNext(), "Label unwritable.");
+  EXPECT_TRUE(window_.announcements.empty());
+  EXPECT_EQ(Shown(Result::kTradableShares), "800") << "written before the failure";
+
+  window_.failingLabel = kNoControl;
+  behaviour_.Button1Click();
+  EXPECT_EQ(window_.announcements,
+            (std::vector<Announcement>{
+                {"売買可能株数 800株、差し引き余力 12,800円",
+                 {{form::kStatusLine, false}, {kShares, true}, {kRemaining, true}}}}));
 }
 
 // Ctrl+Tab shows the other page; the focus follows into it only from inside
