@@ -1,7 +1,5 @@
 #include "shell/win32/accessible_control.h"
 
-#include <windowsx.h>
-
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -289,14 +287,14 @@ HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) noexcept {
   });
 }
 
-// A radio item's check, which the system's object reports on Windows, but
-// not everywhere.
+// The system's states, with those the window adds: a radio item's check,
+// which the system's object reports on Windows but not everywhere, and the
+// status line's alert.
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) noexcept {
   return Guarded([&] {
     const HRESULT outcome = system_->get_accState(child, state);
-    if (SUCCEEDED(outcome) && IsSelf(child) && state->vt == VT_I4 && part_.item >= 0 &&
-        Button_GetCheck(hwnd_) == BST_CHECKED) {
-      state->lVal |= STATE_SYSTEM_CHECKED;
+    if (SUCCEEDED(outcome) && IsSelf(child) && state->vt == VT_I4) {
+      state->lVal |= AddedStates(part_, hwnd_);
     }
     return outcome;
   });

@@ -58,9 +58,22 @@ void LiveRegions::Announce(const Announcement& announcement) {
     if (written.tellsOutcome) {
       Notify(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd);
     }
-    if (written.tellsOutcome && UrgencyOf(written.label) == Urgency::kAssertive) {
-      Notify(EVENT_SYSTEM_ALERT, hwnd);
+    if (UrgencyOf(written.label) == Urgency::kAssertive) {
+      Alert(written);
     }
+  }
+}
+
+// Microsoft's order for an alert: the change shown, the state set, the
+// events of the change, then the alert; and the same again as the alert
+// ends, when the reader finds its state gone.
+void LiveRegions::Alert(const WrittenLabel& written) {
+  const bool wasAlerting = std::erase(alerting_, written.label) > 0;
+  if (written.tellsOutcome) {
+    alerting_.push_back(written.label);
+  }
+  if (wasAlerting || written.tellsOutcome) {
+    Notify(EVENT_SYSTEM_ALERT, controls_.Handle(written.label));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <oleacc.h>
 
+#include <vector>
+
 #include "shell/win32/handles.h"
 #include "shell/win32/native_controls.h"
 #include "window/live_regions.h"
@@ -19,16 +21,22 @@ class LiveRegions {
   explicit LiveRegions(const NativeControls& controls);
 
   // The calculation has ended: each label it wrote reports its new name, and
-  // each that tells the outcome a change of its live region; an urgent one
-  // that tells raises an alert.
+  // each that tells the outcome a change of its live region. An urgent live
+  // region is an alert while it shows a text (AddedStates): it raises one as
+  // it tells, and again as its alert ends.
   void Announce(const Announcement& announcement);
   // Takes the marks off again, as the window is being destroyed.
   void Unmark();
 
  private:
+  // Raises the alert of an urgent live region the calculation wrote.
+  void Alert(const WrittenLabel& written);
+
   const NativeControls& controls_;
   // None where the system offers no annotation.
   UniqueCom<IAccPropServices> annotations_;
+  // The urgent live regions that show an alert.
+  std::vector<ControlIndex> alerting_;
 };
 
 }  // namespace pelorin::win32

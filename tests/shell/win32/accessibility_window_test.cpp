@@ -383,6 +383,39 @@ TEST_F(AccessibilityWindowTest, EachControlsObjectGivesBackItsWindow) {
   }
 }
 
+// Microsoft's alert: the status line reports the high alert state while it
+// shows its message, and raises the alert after the changes that show it;
+// once the message has gone, the state has too, and the alert is raised
+// once more so that a reader finds that out.
+TEST_F(AccessibilityWindowTest, TheStatusLineIsAnAlertWhileItShowsItsMessage) {
+  HWND status = Handle(form::kStatusLine);
+  EXPECT_EQ(ReadAccessible(status).state & STATE_SYSTEM_ALERT_HIGH, 0);
+
+  std::unique_ptr<WinEventRecorder> recorder =
+      FillInAndListen(std::span<const Quantity>(rows::kQuantityRows), "negative buying power");
+  ASSERT_NE(recorder, nullptr);
+  Click(form::kQuantityButton);
+  ASSERT_TRUE(recorder->WaitFor(EVENT_SYSTEM_ALERT, status));
+  std::vector<WinEvent> events = recorder->Events();
+  EXPECT_LT(PlaceOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status),
+            PlaceOf(events, EVENT_SYSTEM_ALERT, status));
+  const AccessibleInfo alerting = ReadAccessible(status);
+  EXPECT_EQ(Narrow(alerting.name), "余力がマイナスの値です");
+  EXPECT_NE(alerting.state & STATE_SYSTEM_ALERT_HIGH, 0);
+
+  SetText(form::ControlOf(Entry::kBuyingPower), "1000");
+  recorder = Listen();
+  Click(form::kQuantityButton);
+  ASSERT_TRUE(recorder->WaitFor(EVENT_SYSTEM_ALERT, status));
+  events = recorder->Events();
+  EXPECT_EQ(CountOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status), 0u);
+  EXPECT_LT(PlaceOf(events, EVENT_OBJECT_NAMECHANGE, status),
+            PlaceOf(events, EVENT_SYSTEM_ALERT, status));
+  const AccessibleInfo ended = ReadAccessible(status);
+  EXPECT_FALSE(ended.hasName);
+  EXPECT_EQ(ended.state & STATE_SYSTEM_ALERT_HIGH, 0);
+}
+
 // Typing and a page switch tell a reader nothing of their own: with them
 // before it, a calculation raises exactly what it raises alone.
 TEST_F(AccessibilityWindowTest, TypingAndSwitchingPagesAnnounceNothing) {
