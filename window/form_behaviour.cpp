@@ -18,16 +18,17 @@ void FormBehaviour::Button2Click() {
 }
 
 // Each calculation ends by telling what it showed: its message, or else
-// every result it wrote, by the caption and unit the window gives it.
+// every result it wrote, by the caption and unit the window gives it. One
+// that fails tells nothing, and what it wrote goes no further than itself:
+// every calculation starts with nothing shown.
 template <typename Run>
 void FormBehaviour::Calculate(Run run) {
   errors_.Guard([&] {
-    shownStatus_.clear();
-    shownResults_.clear();
+    shown_.clear();
     run(*this);
-    const std::string text = OutcomeAnnouncement(shownStatus_, shownResults_);
-    if (!text.empty()) {
-      window_.Announce({text, !shownStatus_.empty()});
+    const Announcement announcement = AnnounceOutcome(shown_);
+    if (!announcement.text.empty()) {
+      window_.Announce(announcement);
     }
   });
 }
@@ -111,10 +112,13 @@ void FormBehaviour::MoveFocus(int step) {
 void FormBehaviour::ShowAdjacentPage(int step) {
   const int leaving = window_.ShowingPage();
   const bool focusInside = PageOf(window_.FocusedControl()) == leaving;
-  const int showing = StepAround(leaving, step, static_cast<int>(Pages().size()));
-  window_.ShowPage(showing);
+  const std::optional<int> showing = StepAround(leaving, step, static_cast<int>(Pages().size()));
+  if (!showing) {
+    return;
+  }
+  window_.ShowPage(*showing);
   if (focusInside) {
-    if (const ControlIndex first = FirstTabStopOf(showing); first != kNoControl) {
+    if (const ControlIndex first = FirstTabStopOf(*showing); first != kNoControl) {
       window_.FocusFromKeyboard(first);
     }
   }
@@ -125,11 +129,15 @@ void FormBehaviour::ChooseAdjacentUnit(int step) {
   const int checked = window_.CheckedItem(form::kUnitGroup);
   // With none checked, the first step lands on the first or the last item.
   const int from = checked >= 0 ? checked : (step > 0 ? -1 : 0);
-  window_.ChooseItem(form::kUnitGroup, StepAround(from, step, count));
+  if (const std::optional<int> next = StepAround(from, step, count)) {
+    window_.ChooseItem(form::kUnitGroup, *next);
+  }
 }
 
+// A number that is no item of the group chooses nothing.
 void FormBehaviour::UnitChecked(int item) {
-  if (item == checkedUnit_) {
+  const auto count = static_cast<int>(Describe(form::kUnitGroup).items.size());
+  if (item < 0 || item >= count || item == checkedUnit_) {
     return;
   }
   checkedUnit_ = item;
@@ -146,14 +154,13 @@ int FormBehaviour::UnitIndex() const {
 
 void FormBehaviour::ShowStatus(std::string_view message) {
   window_.ShowLabel(form::kStatusLine, message, std::nullopt);
-  shownStatus_ = message;
+  shown_.push_back({form::kStatusLine, std::string(message)});
 }
 
 void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
-  const ResultControls controls = form::ControlsOf(result);
-  window_.ShowLabel(controls.label, shown.text, shown.number);
-  shownResults_.push_back(
-      {Describe(controls.caption).text, shown.text, Describe(controls.unit).text});
+  const ControlIndex label = form::ControlsOf(result).label;
+  window_.ShowLabel(label, shown.text, shown.number);
+  shown_.push_back({label, shown.text});
 }
 
 DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {

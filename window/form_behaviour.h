@@ -6,7 +6,7 @@
 #include "pages/page_controls.h"
 #include "window/escaped_errors.h"
 #include "window/keyboard_rules.h"
-#include "window/outcome_announcement.h"
+#include "window/live_regions.h"
 #include "window/toolkit_window.h"
 #include "window/translucency.h"
 
@@ -40,7 +40,8 @@ class FormBehaviour : private PageControls {
   bool KeyPressed(Key key, Modifiers modifiers);
 
   // An item of the trading-unit group has become the checked one, by
-  // whatever means. Its handler runs only when that changes the choice.
+  // whatever means. Its handler runs only when that changes the choice, and
+  // never for a number outside the group's items.
   void UnitChecked(int item);
 
  private:
@@ -63,8 +64,7 @@ class FormBehaviour : private PageControls {
   Translucency translucency_;
   int checkedUnit_;
   // What the running calculation has shown, for its announcement.
-  std::string shownStatus_;
-  std::vector<AnnouncedResult> shownResults_;
+  std::vector<ShownLabel> shown_;
 };
 
 }  // namespace pelorin

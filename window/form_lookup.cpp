@@ -72,16 +72,13 @@ std::vector<ControlIndex> TabStops(int page) {
 
 ControlIndex NextTabStop(ControlIndex current, int step, int page) {
   const std::vector<ControlIndex> stops = TabStops(page);
-  if (stops.empty()) {
-    return kNoControl;
-  }
-  const auto count = static_cast<int>(stops.size());
   const auto at = std::find(stops.begin(), stops.end(), current);
   if (at == stops.end()) {
-    return step > 0 ? stops.front() : stops.back();
+    return stops.empty() ? kNoControl : step > 0 ? stops.front() : stops.back();
   }
-  return stops[static_cast<std::size_t>(
-      StepAround(static_cast<int>(at - stops.begin()), step, count))];
+  const std::optional<int> next =
+      StepAround(static_cast<int>(at - stops.begin()), step, static_cast<int>(stops.size()));
+  return next ? stops[static_cast<std::size_t>(*next)] : kNoControl;
 }
 
 ControlIndex FirstTabStopOf(int page) {

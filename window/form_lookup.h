@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,15 @@ std::optional<ResultControls> ResultControlsOf(ControlIndex label);
 // the entry's accessible name; kNoControl for none.
 ControlIndex CaptionOf(ControlIndex entry);
 
-// The index `step` places on from `index` among `count`, round the ends.
-constexpr int StepAround(int index, int step, int count) {
-  return ((index + step) % count + count) % count;
+// The index `step` places on from `index` among `count`, round the ends;
+// none when there is nothing to step round. Summed in 64 bits, where two
+// ints cannot overflow.
+constexpr std::optional<int> StepAround(int index, int step, int count) {
+  if (count <= 0) {
+    return std::nullopt;
+  }
+  const std::int64_t ring = count;
+  return static_cast<int>(((std::int64_t{index} + step) % ring + ring) % ring);
 }
 
 }  // namespace pelorin

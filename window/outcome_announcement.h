@@ -28,13 +28,4 @@ std::string SpokenResult(const AnnouncedResult& result);
 // is neither.
 std::string OutcomeAnnouncement(std::string_view message, std::span<const AnnouncedResult> results);
 
-// What a calculation tells, and whether it is a message (the red status
-// line, which a toolkit may raise as an alert) or its results.
-struct Announcement {
-  std::string text;
-  bool isMessage = false;
-
-  friend bool operator==(const Announcement&, const Announcement&) = default;
-};
-
 }  // namespace pelorin

@@ -7,7 +7,7 @@
 
 #include "numbers/display_characters.h"
 #include "window/form_description.h"
-#include "window/outcome_announcement.h"
+#include "window/live_regions.h"
 #include "window/translucency.h"
 
 namespace pelorin {
@@ -41,7 +41,9 @@ class ToolkitWindow {
   virtual void FocusFromKeyboard(ControlIndex control) = 0;
 
   // Tells assistive technology how a calculation ended, wherever the focus
-  // is: said each time, the same words as before included.
+  // is: said each time, the same words as before included. Where a toolkit
+  // has live regions, each label written reports its change, and those the
+  // announcement marks as telling the outcome report it.
   virtual void Announce(const Announcement& announcement) = 0;
 
   virtual void ShowOpacity(const Opacity& opacity) = 0;

@@ -6,7 +6,6 @@
 
 #include "shell/qt/accessible_names.h"
 #include "shell/qt/font_heights.h"
-#include "shell/qt/key_binding.h"
 #include "shell/qt/pelorin_application.h"
 #include "ui_form1.h"
 #include "window/form_roles.h"
@@ -41,7 +40,7 @@ void TForm1::FormCreate() {
       static_cast<QLineEdit*>(toolkit_->Widget(pelorin::form::ControlOf(entry)))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    new pelorin::KeyBinding(this, *behaviour_);
+    keyBinding_ = std::make_unique<pelorin::KeyBinding>(this, *behaviour_);
     pelorin::NameQtCreatedControls(
         static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)));
   });

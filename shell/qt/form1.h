@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "shell/qt/key_binding.h"
 #include "shell/qt/qt_toolkit_window.h"
 #include "window/form_behaviour.h"
 
@@ -43,4 +44,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   std::unique_ptr<pelorin::QtToolkitWindow> toolkit_;
   std::unique_ptr<pelorin::FormBehaviour> behaviour_;
+  // After the rules it hands keys to, so that it goes first: no key can
+  // reach rules that are gone while the window's controls are destroyed.
+  std::unique_ptr<pelorin::KeyBinding> keyBinding_;
 };

@@ -42,7 +42,7 @@ Modifiers ModifiersOf(const QKeyEvent& key) {
 }  // namespace
 
 KeyBinding::KeyBinding(QWidget* window, FormBehaviour& behaviour)
-    : QObject(window), window_(window), behaviour_(behaviour) {
+    : window_(window), behaviour_(behaviour) {
   // Application-wide, so that a key reaches the rules before the focused
   // control, whichever it is.
   qApp->installEventFilter(this);

@@ -1,11 +1,14 @@
 #include "shell/win32/accessible_facts.h"
 
+#include <windowsx.h>
+
 #include <oleacc.h>
 
 #include <optional>
 
 #include "shell/win32/text_encoding.h"
 #include "window/form_lookup.h"
+#include "window/live_regions.h"
 #include "window/outcome_announcement.h"
 
 namespace pelorin::win32 {
@@ -44,6 +47,15 @@ long AccessibleRole(const AccessiblePart& part) {
 
 std::wstring AccessibleDescription(const AccessiblePart& part) {
   return part.item < 0 ? Utf8ToWide(Describe(part.control).accessibleDescription) : L"";
+}
+
+long AddedStates(const AccessiblePart& part, HWND hwnd) {
+  if (part.item >= 0) {
+    return Button_GetCheck(hwnd) == BST_CHECKED ? STATE_SYSTEM_CHECKED : 0;
+  }
+  const bool alert =
+      UrgencyOf(part.control) == Urgency::kAssertive && GetWindowTextLengthW(hwnd) > 0;
+  return alert ? STATE_SYSTEM_ALERT_HIGH : 0;
 }
 
 }  // namespace pelorin::win32

@@ -26,4 +26,10 @@ long AccessibleRole(const AccessiblePart& part);
 // The description's accessible description of the part, empty for none.
 std::wstring AccessibleDescription(const AccessiblePart& part);
 
+// The states the window adds to those the system reports for the part: a
+// radio item's check, and the high alert of an urgent live region while it
+// shows a text (the status line's message), which a reader is to tell before
+// the user goes on.
+long AddedStates(const AccessiblePart& part, HWND hwnd);
+
 }  // namespace pelorin::win32

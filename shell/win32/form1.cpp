@@ -181,7 +181,8 @@ void TForm1::FocusFirstControl() {
 }
 
 // A click reaches its control's handler as the description binds it; a
-// radio item reports the choice, whose handler runs when it changed.
+// radio item reports the choice, whose handler runs when it changed. The
+// group's frame is no item and reports nothing.
 void TForm1::OnCommand(HWND, int, HWND control, UINT code) {
   const ControlIndex clicked = parts_->controls.IndexOf(control);
   if (code != BN_CLICKED || clicked == kNoControl) {
@@ -189,8 +190,9 @@ void TForm1::OnCommand(HWND, int, HWND control, UINT code) {
   }
   if (Describe(clicked).kind == WidgetKind::kRadioGroup) {
     const std::vector<HWND>& items = parts_->controls.Items(clicked);
-    const auto item = std::find(items.begin(), items.end(), control) - items.begin();
-    parts_->behaviour.UnitChecked(static_cast<int>(item));
+    if (const auto item = std::find(items.begin(), items.end(), control); item != items.end()) {
+      parts_->behaviour.UnitChecked(static_cast<int>(item - items.begin()));
+    }
   } else {
     pelorin::RunHandler(Describe(clicked).onClick, parts_->behaviour);
   }

@@ -1,8 +1,5 @@
 #include "shell/win32/live_regions.h"
 
-#include "window/form_lookup.h"
-#include "window/form_roles.h"
-
 namespace pelorin::win32 {
 namespace {
 
@@ -29,15 +26,6 @@ UniqueCom<IAccPropServices> CreateAnnotations() {
   return UniqueCom<IAccPropServices>(annotations);
 }
 
-// The status line and every result.
-std::vector<ControlIndex> LiveLabels() {
-  std::vector<ControlIndex> labels{form::kStatusLine};
-  for (const Result result : form::kResults) {
-    labels.push_back(form::ControlsOf(result).label);
-  }
-  return labels;
-}
-
 void Notify(DWORD event, HWND label) {
   NotifyWinEvent(event, label, OBJID_CLIENT, CHILDID_SELF);
 }
@@ -51,43 +39,50 @@ LiveRegions::LiveRegions(const NativeControls& controls)
   if (!annotations_) {
     return;
   }
-  for (const ControlIndex label : LiveLabels()) {
+  for (const LiveRegion& region : pelorin::LiveRegions()) {
     VARIANT setting;
     VariantInit(&setting);
     setting.vt = VT_I4;
-    setting.lVal = label == form::kStatusLine ? kAssertive : kPolite;
-    annotations_->SetHwndProp(controls_.Handle(label), static_cast<DWORD>(OBJID_CLIENT),
+    setting.lVal = region.urgency == Urgency::kAssertive ? kAssertive : kPolite;
+    annotations_->SetHwndProp(controls_.Handle(region.label), static_cast<DWORD>(OBJID_CLIENT),
                               CHILDID_SELF, kLiveSettingProperty, setting);
   }
-}
-
-void LiveRegions::Written(ControlIndex label) {
-  written_.push_back(label);
 }
 
 // The same outcome as the last is said again; a label's text is in place
 // before the reader hears of it.
 void LiveRegions::Announce(const Announcement& announcement) {
-  for (const ControlIndex label : written_) {
-    HWND hwnd = controls_.Handle(label);
+  for (const WrittenLabel& written : announcement.written) {
+    HWND hwnd = controls_.Handle(written.label);
     Notify(EVENT_OBJECT_NAMECHANGE, hwnd);
-    const bool isStatus = label == form::kStatusLine;
-    if (announcement.isMessage ? isStatus : ResultControlsOf(label).has_value()) {
+    if (written.tellsOutcome) {
       Notify(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd);
     }
-    if (announcement.isMessage && isStatus) {
-      Notify(EVENT_SYSTEM_ALERT, hwnd);
+    if (UrgencyOf(written.label) == Urgency::kAssertive) {
+      Alert(written);
     }
   }
-  written_.clear();
+}
+
+// Microsoft's order for an alert: the change shown, the state set, the
+// events of the change, then the alert; and the same again as the alert
+// ends, when the reader finds its state gone.
+void LiveRegions::Alert(const WrittenLabel& written) {
+  const bool wasAlerting = std::erase(alerting_, written.label) > 0;
+  if (written.tellsOutcome) {
+    alerting_.push_back(written.label);
+  }
+  if (wasAlerting || written.tellsOutcome) {
+    Notify(EVENT_SYSTEM_ALERT, controls_.Handle(written.label));
+  }
 }
 
 void LiveRegions::Unmark() {
   if (!annotations_) {
     return;
   }
-  for (const ControlIndex label : LiveLabels()) {
-    annotations_->ClearHwndProps(controls_.Handle(label), static_cast<DWORD>(OBJID_CLIENT),
+  for (const LiveRegion& region : pelorin::LiveRegions()) {
+    annotations_->ClearHwndProps(controls_.Handle(region.label), static_cast<DWORD>(OBJID_CLIENT),
                                  CHILDID_SELF, &kLiveSettingProperty, 1);
   }
 }

@@ -8,33 +8,35 @@
 
 #include "shell/win32/handles.h"
 #include "shell/win32/native_controls.h"
-#include "window/outcome_announcement.h"
+#include "window/live_regions.h"
 
 namespace pelorin::win32 {
 
-// The status line and the results as live regions, the way Microsoft has
+// The window's live regions (window/live_regions.h), the way Microsoft has
 // Win32 programs make a change heard wherever the user is: each label is
-// marked once with how a screen reader should treat its changes (the status
-// line at once, the results when the reader is free), and when a
-// calculation ends, the labels that tell its outcome say that they changed.
+// marked once with how soon a screen reader should tell its changes, and
+// when a calculation ends, the labels it wrote say that they changed.
 class LiveRegions {
  public:
   explicit LiveRegions(const NativeControls& controls);
 
-  // A calculation has shown a text in the label.
-  void Written(ControlIndex label);
-  // The calculation has ended with this outcome: each label it wrote reports
-  // its new name; the status line with a message, or else the results, then
-  // report a change of their live region, and a message raises an alert.
+  // The calculation has ended: each label it wrote reports its new name, and
+  // each that tells the outcome a change of its live region. An urgent live
+  // region is an alert while it shows a text (AddedStates): it raises one as
+  // it tells, and again as its alert ends.
   void Announce(const Announcement& announcement);
   // Takes the marks off again, as the window is being destroyed.
   void Unmark();
 
  private:
+  // Raises the alert of an urgent live region the calculation wrote.
+  void Alert(const WrittenLabel& written);
+
   const NativeControls& controls_;
   // None where the system offers no annotation.
   UniqueCom<IAccPropServices> annotations_;
-  std::vector<ControlIndex> written_;
+  // The urgent live regions that show an alert.
+  std::vector<ControlIndex> alerting_;
 };
 
 }  // namespace pelorin::win32

@@ -22,7 +22,9 @@ class Page {
   HWND Handle() const { return hwnd_; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Throws nothing into the system, which calls it: a page only forwards and
+  // paints.
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   void OnPaint(HWND hwnd);
   BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
 

@@ -38,7 +38,6 @@ void Win32Window::ShowLabel(ControlIndex label, std::string_view text,
                             std::optional<std::int64_t>) {
   SetWindowTextW(controls_.Handle(label), Utf8ToWide(text).c_str());
   layout_.FitLabel(label);
-  liveRegions_.Written(label);
 }
 
 void Win32Window::Announce(const Announcement& announcement) {

@@ -31,6 +31,8 @@ class FakeToolkitWindow : public ToolkitWindow {
   std::vector<Announcement> announcements;
   std::vector<std::string> clicks;
   bool entriesFail = false;
+  // A label that cannot be written, kNoControl for none.
+  ControlIndex failingLabel = kNoControl;
 
   std::string EntryText(ControlIndex entry) const override {
     if (entriesFail) {
@@ -41,6 +43,9 @@ class FakeToolkitWindow : public ToolkitWindow {
   }
   void ShowLabel(ControlIndex label, std::string_view text,
                  std::optional<std::int64_t> number) override {
+    if (label == failingLabel) {
+      throw std::runtime_error("Label unwritable");
+    }
     labels[label] = {std::string(text), number};
   }
   int CheckedItem(ControlIndex) const override { return checkedItem; }

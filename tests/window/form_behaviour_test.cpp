@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -15,16 +16,19 @@ namespace quantity_page = user_texts::quantity_page;
 namespace profit_loss_page = user_texts::profit_loss_page;
 
 // Results heard one after another, as one announcement.
-Announcement HeardResults(std::span<const std::string_view> results) {
-  Announcement heard;
+std::string HeardResults(std::span<const std::string_view> results) {
+  std::string heard;
   for (const std::string_view result : results) {
-    if (!heard.text.empty()) {
-      heard.text += user_texts::kHeardResultSeparator;
+    if (!heard.empty()) {
+      heard += user_texts::kHeardResultSeparator;
     }
-    heard.text += result;
+    heard += result;
   }
   return heard;
 }
+
+const ControlIndex kShares = form::ControlsOf(Result::kTradableShares).label;
+const ControlIndex kRemaining = form::ControlsOf(Result::kRemainingPower).label;
 
 class FormBehaviourTest : public testing::Test {
  protected:
@@ -78,7 +82,8 @@ TEST_F(FormBehaviourTest, ResultsReachTheWindowWithTheirNumbers) {
 
 // Every calculation tells how it ended, the same words again included: its
 // message as a message, or each result of its page by the caption, number
-// and unit the window shows, a blank box as a word.
+// and unit the window shows, a blank box as a word; and every label it
+// wrote, in order, marked where it tells the outcome.
 TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
   Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
   Enter(form::ControlOf(Entry::kSharePrice), "1234");
@@ -93,14 +98,46 @@ TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
   behaviour_.Button2Click();
   Enter(form::ControlOf(Entry::kSharePrice), "abc");
   behaviour_.Button1Click();
-  const Announcement quantity = HeardResults(quantity_page::kHeardWorkedExample);
-  EXPECT_EQ(window_.announcements, (std::vector<Announcement>{
-                                       quantity,
-                                       quantity,
-                                       HeardResults(profit_loss_page::kHeardWorkedExample),
-                                       HeardResults(profit_loss_page::kHeardAllBlank),
-                                       {std::string(quantity_page::kEnterIntegers), true},
-                                   }));
+  std::vector<std::string> heard;
+  for (const Announcement& announcement : window_.announcements) {
+    heard.push_back(announcement.text);
+  }
+  const std::string quantity = HeardResults(quantity_page::kHeardWorkedExample);
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       quantity,
+                       quantity,
+                       HeardResults(profit_loss_page::kHeardWorkedExample),
+                       HeardResults(profit_loss_page::kHeardAllBlank),
+                       std::string(quantity_page::kEnterIntegers),
+                   }));
+  EXPECT_EQ(
+      window_.announcements.front().written,
+      (std::vector<WrittenLabel>{{form::kStatusLine, false}, {kShares, true}, {kRemaining, true}}));
+  EXPECT_EQ(window_.announcements.back().written,
+            (std::vector<WrittenLabel>{
+                {form::kStatusLine, true}, {kShares, false}, {kRemaining, false}}));
+}
+
+// State: a window whose remaining-power label cannot be written. Action: a
+// calculation that fails there, after the status line and the shares, then
+// one that succeeds. Expected: the failed one tells nothing and the next
+// tells its own labels only, once each.
+TEST_F(FormBehaviourTest, ACalculationThatFailsLeavesNothingToTheNext) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  window_.checkedItem = 4;
+  window_.failingLabel = kRemaining;
+  behaviour_.Button1Click();
+  EXPECT_EQ(errors_.TakeNext(), "Label unwritable.");
+  EXPECT_TRUE(window_.announcements.empty());
+  EXPECT_EQ(Shown(Result::kTradableShares), "800") << "written before the failure";
+
+  window_.failingLabel = kNoControl;
+  behaviour_.Button1Click();
+  EXPECT_EQ(window_.announcements,
+            (std::vector<Announcement>{
+                {"売買可能株数 800株、差し引き余力 12,800円",
+                 {{form::kStatusLine, false}, {kShares, true}, {kRemaining, true}}}}));
 }
 
 // Ctrl+Tab shows the other page; the focus follows into it only from inside
@@ -165,6 +202,22 @@ TEST_F(FormBehaviourTest, ArrowKeysGoRoundTheUnitsAndRecalculate) {
   EXPECT_TRUE(window_.labels.empty()) << "the same unit again recalculated";
   window_.focused = form::ControlOf(Entry::kBuyingPower);
   EXPECT_FALSE(Press(Key::kRight)) << "an entry's own key";
+}
+
+// State: the entries of the worked example. Action: a toolkit reports as
+// checked a number that is no item of the seven units. Expected: nothing is
+// calculated, and the choice is still there to change.
+TEST_F(FormBehaviourTest, OnlyAnItemOfTheUnitGroupChangesTheChoice) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  for (const int outside : {7, -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(outside);
+    behaviour_.UnitChecked(outside);
+    EXPECT_TRUE(window_.labels.empty()) << "a choice outside the group calculated";
+  }
+  window_.checkedItem = 6;
+  behaviour_.UnitChecked(6);
+  EXPECT_EQ(Shown(Result::kRemainingPower), "1,000,000");
 }
 
 TEST_F(FormBehaviourTest, TranslucencyFollowsActivationAndWaitsWhileMinimised) {

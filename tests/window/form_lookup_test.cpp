@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "window/form_roles.h"
 
 namespace pelorin {
@@ -76,6 +79,33 @@ TEST(FormLookupTest, StepAroundWrapsBothWays) {
   EXPECT_EQ(StepAround(0, -1, 7), 6);
   EXPECT_EQ(StepAround(1, 1, 2), 0);
   EXPECT_EQ(StepAround(-1, 1, 7), 0);
+}
+
+// A ring of no places has no next place, and no step divides by its size;
+// steps near the ends of int neither overflow nor leave the ring.
+TEST(FormLookupTest, StepAroundAnEmptyRingGoesNowhere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* name;
+    int index;
+    int step;
+    int count;
+    std::optional<int> want;
+  };
+  const Case cases[] = {
+      {"no places", 0, 1, 0, std::nullopt},
+      {"no places, backwards", 0, -1, 0, std::nullopt},
+      {"a negative count", 1, 1, -3, std::nullopt},
+      {"one place", 0, 1, 1, 0},
+      {"past the largest int: 2^31 is 2 mod 7", kMax, 1, 7, 2},
+      {"below the smallest int: -2^31 - 1 is 4 mod 7", kMin, -1, 7, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StepAround(c.index, c.step, c.count), c.want);
+  }
+  static_assert(!StepAround(0, 1, 0).has_value());
 }
 
 }  // namespace

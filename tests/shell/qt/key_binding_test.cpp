@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 
 #include "tests/user_texts.h"
@@ -127,6 +128,29 @@ TEST_F(KeyboardRulesTest, EntriesAreRightAlignedFromTheFirstKeystroke) {
   edit->grab();  // the text's place is worked out when the entry is drawn
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
   EXPECT_GT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), edit->width() / 2);
+}
+
+// A control that presses Tab on its window as it is destroyed.
+class PressesTabAsItGoes : public QWidget {
+ public:
+  explicit PressesTabAsItGoes(QWidget* window) : QWidget(window), window_(window) {}
+  ~PressesTabAsItGoes() override {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window_, &tab);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+// State: a control of the window that presses a key as it goes, the first of
+// the window's children to be destroyed. Action: the window is destroyed.
+// Expected: the key meets no rules that are gone (the sanitizer build sees
+// any use of them).
+TEST_F(KeyboardRulesTest, AKeyPressedWhileTheWindowIsDestroyedReachesNoRulesThatAreGone) {
+  auto* pressing = new PressesTabAsItGoes(form_.get());
+  pressing->lower();  // first in the list of children, which go in order
+  form_.reset();
 }
 
 }  // namespace

@@ -292,6 +292,133 @@ TEST_F(AccessibilityWindowTest, ARedMessageIsHeardEachTimeOverTheResults) {
                               form::kProfitLossButton);
 }
 
+// A screen reader that builds its view of the window from the top, with
+// AccessibleChildren, finds every control of the description, on both
+// pages, and every unit, each as the window names it: the page control and
+// the pages give their children as the system enumerates them.
+TEST_F(AccessibilityWindowTest, AWalkFromTheWindowReachesEveryControlByItsNameAndRole) {
+  struct Wanted {
+    HWND window;
+    std::string name;
+    long role;
+  };
+  std::vector<Wanted> wanted;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    if (kForm1.controls[i].kind != WidgetKind::kBevel) {
+      wanted.push_back({Handle(control), NameAtStart(control), RoleOf(kForm1.controls[i].kind)});
+    }
+  }
+  const ControlDescription& units = Describe(form::kUnitGroup);
+  for (std::size_t i = 0; i < units.items.size(); ++i) {
+    wanted.push_back({pelorin_.Control(ItemIdOf(form::kUnitGroup, static_cast<int>(i))),
+                      std::string(units.items[i]), ROLE_SYSTEM_RADIOBUTTON});
+  }
+
+  const std::vector<ReachedObject> reached = WalkTree(pelorin_.Window());
+  for (const Wanted& w : wanted) {
+    SCOPED_TRACE(GetDlgCtrlID(w.window));
+    const auto found = std::find_if(reached.begin(), reached.end(), [&](const ReachedObject& r) {
+      return r.window == w.window && r.role == w.role;
+    });
+    ASSERT_TRUE(found != reached.end()) << "not reached";
+    EXPECT_EQ(Narrow(found->name), w.name);
+  }
+}
+
+// A client that reads late-bound, through IDispatch::Invoke, hears what one
+// that calls get_accName hears: the window's own name for each control.
+TEST_F(AccessibilityWindowTest, ALateBoundClientHearsTheSameNames) {
+  struct Case {
+    const char* name;
+    HWND control;
+    std::string_view heard;
+  };
+  const Case cases[] = {
+      {"an entry", Handle(form::ControlOf(Entry::kBuyingPower)), "余力入力"},
+      {"a blank result", Handle(form::ControlsOf(Result::kTradableShares).label),
+       "売買可能株数 空欄"},
+      {"the page control", Handle(form::kPages), "計算ページ"},
+      {"a unit", pelorin_.Control(ItemIdOf(form::kUnitGroup, 4)), "100株"},
+      {"a button", Handle(form::kQuantityButton), "計算"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UniqueCom<IAccessible> object = ClientObject(c.control);
+    ASSERT_NE(object, nullptr);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    for (const UINT arguments : {1u, 0u}) {  // the child given, and left out
+      DISPPARAMS params{&self, nullptr, arguments, 0};
+      VARIANT name;
+      VariantInit(&name);
+      ASSERT_EQ(object->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                               &params, &name, nullptr, nullptr),
+                S_OK)
+          << arguments << " arguments";
+      ASSERT_EQ(name.vt, VT_BSTR);
+      EXPECT_EQ(Narrow(std::wstring_view(name.bstrVal, SysStringLen(name.bstrVal))), c.heard);
+      VariantClear(&name);
+    }
+  }
+}
+
+// A client that holds a control's object finds the control's window from it.
+TEST_F(AccessibilityWindowTest, EachControlsObjectGivesBackItsWindow) {
+  std::vector<HWND> controls;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    if (kForm1.controls[i].kind != WidgetKind::kBevel) {
+      controls.push_back(Handle(static_cast<ControlIndex>(i)));
+    }
+  }
+  for (std::size_t i = 0; i < Describe(form::kUnitGroup).items.size(); ++i) {
+    controls.push_back(pelorin_.Control(ItemIdOf(form::kUnitGroup, static_cast<int>(i))));
+  }
+  for (HWND control : controls) {
+    SCOPED_TRACE(GetDlgCtrlID(control));
+    const UniqueCom<IAccessible> object = ClientObject(control);
+    ASSERT_NE(object, nullptr);
+    HWND window = nullptr;
+    EXPECT_EQ(WindowFromAccessibleObject(object.get(), &window), S_OK);
+    EXPECT_EQ(window, control);
+  }
+}
+
+// Microsoft's alert: the status line reports the high alert state while it
+// shows its message, and raises the alert after the changes that show it;
+// once the message has gone, the state has too, and the alert is raised
+// once more so that a reader finds that out.
+TEST_F(AccessibilityWindowTest, TheStatusLineIsAnAlertWhileItShowsItsMessage) {
+  HWND status = Handle(form::kStatusLine);
+  EXPECT_EQ(ReadAccessible(status).state & STATE_SYSTEM_ALERT_HIGH, 0);
+
+  std::unique_ptr<WinEventRecorder> recorder =
+      FillInAndListen(std::span<const Quantity>(rows::kQuantityRows), "negative buying power");
+  ASSERT_NE(recorder, nullptr);
+  Click(form::kQuantityButton);
+  ASSERT_TRUE(recorder->WaitFor(EVENT_SYSTEM_ALERT, status));
+  std::vector<WinEvent> events = recorder->Events();
+  EXPECT_LT(PlaceOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status),
+            PlaceOf(events, EVENT_SYSTEM_ALERT, status));
+  const AccessibleInfo alerting = ReadAccessible(status);
+  EXPECT_EQ(Narrow(alerting.name), "余力がマイナスの値です");
+  EXPECT_NE(alerting.state & STATE_SYSTEM_ALERT_HIGH, 0);
+
+  SetText(form::ControlOf(Entry::kBuyingPower), "1000");
+  recorder = Listen();
+  Click(form::kQuantityButton);
+  ASSERT_TRUE(recorder->WaitFor(EVENT_SYSTEM_ALERT, status));
+  events = recorder->Events();
+  EXPECT_EQ(CountOf(events, EVENT_OBJECT_LIVEREGIONCHANGED, status), 0u);
+  EXPECT_LT(PlaceOf(events, EVENT_OBJECT_NAMECHANGE, status),
+            PlaceOf(events, EVENT_SYSTEM_ALERT, status));
+  const AccessibleInfo ended = ReadAccessible(status);
+  EXPECT_FALSE(ended.hasName);
+  EXPECT_EQ(ended.state & STATE_SYSTEM_ALERT_HIGH, 0);
+}
+
 // Typing and a page switch tell a reader nothing of their own: with them
 // before it, a calculation raises exactly what it raises alone.
 TEST_F(AccessibilityWindowTest, TypingAndSwitchingPagesAnnounceNothing) {

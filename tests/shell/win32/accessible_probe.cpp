@@ -33,6 +33,57 @@ long TakeNumber(IAccessible& object,
   return number;
 }
 
+std::wstring NameOf(IAccessible& object) {
+  BSTR text = nullptr;
+  object.get_accName(Self(), &text);
+  return TakeString(text);
+}
+
+// Deep enough for any window of controls, and an end to a tree that loops.
+constexpr int kDeepestWalk = 12;
+
+void Reach(IAccessible& object, int depth, std::vector<ReachedObject>& reached);
+
+void WalkBelow(IAccessible& parent, int depth, std::vector<ReachedObject>& reached) {
+  long count = 0;
+  if (FAILED(parent.get_accChildCount(&count)) || count <= 0) {
+    return;
+  }
+  std::vector<VARIANT> children(static_cast<std::size_t>(count));
+  long obtained = 0;
+  if (FAILED(AccessibleChildren(&parent, 0, count, children.data(), &obtained))) {
+    return;
+  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(obtained); ++i) {
+    IAccessible* object = nullptr;
+    if (children[i].vt == VT_DISPATCH && children[i].pdispVal != nullptr &&
+        SUCCEEDED(children[i].pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                       reinterpret_cast<void**>(&object)))) {
+      const UniqueCom<IAccessible> child(object);
+      Reach(*child, depth + 1, reached);
+    }
+    VariantClear(&children[i]);
+  }
+}
+
+// Records the object, then walks below it. Wine's window objects
+// (OBJID_WINDOW) count no children, where Windows lists the window's client
+// object among them: there the walk goes on in the client object.
+void Reach(IAccessible& object, int depth, std::vector<ReachedObject>& reached) {
+  if (depth > kDeepestWalk) {
+    return;
+  }
+  ReachedObject found{nullptr, NameOf(object), TakeNumber(object, &IAccessible::get_accRole)};
+  WindowFromAccessibleObject(&object, &found.window);
+  reached.push_back(found);
+  long count = 0;
+  if (SUCCEEDED(object.get_accChildCount(&count))) {
+    WalkBelow(object, depth, reached);
+  } else if (const UniqueCom<IAccessible> client = ClientObject(found.window)) {
+    Reach(*client, depth + 1, reached);
+  }
+}
+
 // The recorder whose hook thread runs the callback.
 thread_local WinEventRecorder* recorderOfThisThread = nullptr;
 
@@ -58,6 +109,24 @@ AccessibleInfo ReadAccessible(HWND control) {
   }
   object->Release();
   return info;
+}
+
+UniqueCom<IAccessible> ClientObject(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return nullptr;
+  }
+  return UniqueCom<IAccessible>(object);
+}
+
+std::vector<ReachedObject> WalkTree(HWND window) {
+  std::vector<ReachedObject> reached;
+  if (const UniqueCom<IAccessible> root = ClientObject(window)) {
+    WalkBelow(*root, 0, reached);
+  }
+  return reached;
 }
 
 std::ostream& operator<<(std::ostream& out, const WinEvent& event) {

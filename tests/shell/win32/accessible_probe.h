@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -9,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "shell/win32/handles.h"
 
 // Reads a running program's windows the way a screen reader does, from
 // another process: oleacc for names and roles, and an out-of-context win
@@ -28,6 +32,23 @@ struct AccessibleInfo {
 // The control's client object as a screen reader gets it. The calling thread
 // must have entered a COM apartment.
 AccessibleInfo ReadAccessible(HWND control);
+
+// The client object itself, none when oleacc gives none.
+UniqueCom<IAccessible> ClientObject(HWND control);
+
+// An object that a walk through the tree reached, and what it reports: its
+// window (WindowFromAccessibleObject), name and role.
+struct ReachedObject {
+  HWND window = nullptr;
+  std::wstring name;
+  long role = 0;
+};
+
+// Walks the tree below `window`'s client object the way a screen reader
+// builds its view of a window: AccessibleChildren on each object, and on
+// into each child that is an object of its own. Every object reached, in
+// the order reached.
+std::vector<ReachedObject> WalkTree(HWND window);
 
 struct WinEvent {
   DWORD event;

@@ -67,6 +67,22 @@ TEST_F(QuantityPageWindowTest, ClickOnTheChosenUnitRunsNothing) {
   EXPECT_EQ(Text(kRemainingPower), "25,600");
 }
 
+// The unit group's frame is a button window too. A click reported from it,
+// as another program may send one, is no choice of a unit: it calculates
+// nothing, and the units still do.
+TEST_F(QuantityPageWindowTest, AClickReportedByTheUnitGroupsFrameCalculatesNothing) {
+  SetText(kBuyingPower, "1000000");
+  SetText(kSharePrice, "1234");
+  const int frame = IdOf(form::kUnitGroup);
+  SendMessageW(pelorin_.Window(), WM_COMMAND, MAKEWPARAM(frame, BN_CLICKED),
+               reinterpret_cast<LPARAM>(pelorin_.Control(frame)));
+  EXPECT_EQ(Text(kTradableShares), "");
+  EXPECT_EQ(Text(kRemainingPower), "");
+
+  ChooseUnit(4);
+  EXPECT_EQ(Text(kTradableShares), "800");
+}
+
 TEST_F(QuantityPageWindowTest, EntriesAreRightAlignedAndTakeTheirLengthOnly) {
   for (const Entry entry : form::kEntries) {
     const LONG_PTR style =

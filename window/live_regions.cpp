@@ -1,0 +1,46 @@
+#include "window/live_regions.h"
+
+#include <algorithm>
+
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+#include "window/outcome_announcement.h"
+
+namespace pelorin {
+
+std::vector<LiveRegion> LiveRegions() {
+  std::vector<LiveRegion> regions{{form::kStatusLine, Urgency::kAssertive}};
+  for (const Result result : form::kResults) {
+    regions.push_back({form::ControlsOf(result).label, Urgency::kPolite});
+  }
+  return regions;
+}
+
+std::optional<Urgency> UrgencyOf(ControlIndex label) {
+  const std::vector<LiveRegion> regions = LiveRegions();
+  const auto found = std::find_if(regions.begin(), regions.end(),
+                                  [&](const LiveRegion& region) { return region.label == label; });
+  return found == regions.end() ? std::nullopt : std::optional(found->urgency);
+}
+
+Announcement AnnounceOutcome(std::span<const ShownLabel> shown) {
+  std::string message;
+  std::vector<AnnouncedResult> results;
+  for (const ShownLabel& label : shown) {
+    const std::optional<Urgency> urgency = UrgencyOf(label.label);
+    if (urgency == Urgency::kAssertive) {
+      message = label.text;
+    } else if (const std::optional<ResultControls> result = ResultControlsOf(label.label);
+               result && urgency == Urgency::kPolite) {
+      results.push_back({Describe(result->caption).text, label.text, Describe(result->unit).text});
+    }
+  }
+  const Urgency telling = message.empty() ? Urgency::kPolite : Urgency::kAssertive;
+  Announcement announcement{OutcomeAnnouncement(message, results), {}};
+  for (const ShownLabel& label : shown) {
+    announcement.written.push_back({label.label, UrgencyOf(label.label) == telling});
+  }
+  return announcement;
+}
+
+}  // namespace pelorin
