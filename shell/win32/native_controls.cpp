@@ -16,9 +16,9 @@
 namespace pelorin::win32 {
 namespace {
 
-// An entry takes its alignment when it is made: an edit control does not
-// take a later change of it everywhere (Wine's keeps the one it was made
-// with).
+// An entry takes its alignment when it is made: Windows documents the edit
+// styles as fixed once the control exists, save a few, and the alignment is
+// not one of them.
 DWORD EditAlignment(TextAlignment alignment) {
   switch (alignment) {
     case TextAlignment::kLeft:
