@@ -32,6 +32,16 @@ struct DesignRect {
 };
 
 inline constexpr std::uint32_t kDefaultTextColor = 0xFFFFFFFF;
+inline constexpr std::uint32_t kDefaultGroundColor = 0xFFFFFFFF;
+
+// The accessible names of the parts that a toolkit makes inside a page
+// control itself: its tab bar and the buttons that scroll its tabs when
+// they do not fit.
+struct TabBarNames {
+  std::string_view bar;
+  std::string_view previousTab;
+  std::string_view nextTab;
+};
 
 struct ControlDescription {
   std::string_view name;
@@ -40,18 +50,19 @@ struct ControlDescription {
   DesignRect geometry;    // pages have none: they fill their page control
   std::string_view text;  // caption, tab title or group title, UTF-8
   std::span<const std::string_view> items;
-  int fontHeight;  // as the description gives it: negative, in pixels at 96 dpi
-  TextAlignment alignment;
-  int maxLength;  // 0 for no limit
-  int tabOrder;   // position in the window's tab order, -1 for none
+  int fontHeight;           // as the description gives it: negative, in pixels at 96 dpi
+  TextAlignment alignment;  // an entry's is the one the window's creation gives it
+  int maxLength;            // 0 for no limit
+  int tabOrder;             // position in the window's tab order, -1 for none
   bool isDefault;
   int columns;
-  int itemIndex;                    // the item selected at start, -1 for none
+  int itemIndex;                    // the item, or page, chosen at start; -1 for none
   Handler onClick;                  // the handler bound to the control's click
   std::uint32_t textColor;          // 0xRRGGBB, or kDefaultTextColor
   bool fillsBackground;             // a label that hides the frames behind it
   std::string_view accessibleName;  // empty where the control's text or caption names it
   std::string_view accessibleDescription;
+  TabBarNames tabBarNames;  // a page control's; empty for any other control
 };
 
 // A calculation's result as the window shows it: the label that shows the
@@ -73,6 +84,19 @@ struct FormDescription {
   std::span<const ControlDescription> controls;  // in the description's order
 };
 
+// What the description says of the window itself beyond its place, size and
+// caption. Every window has a caption with its system menu and a close
+// button; the rest of its frame is chosen here.
+struct FormWindow {
+  std::string_view fontFace;  // the face of every text; empty for the toolkit's own
+  std::uint32_t groundColor;  // 0xRRGGBB, or kDefaultGroundColor for the system's
+  bool staysOnTop;
+  bool minimiseButton;
+  bool maximiseButton;
+  bool fixedSize;
+};
+
 extern const FormDescription kForm1;
+extern const FormWindow kForm1Window;
 
 }  // namespace pelorin

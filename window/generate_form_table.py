@@ -11,9 +11,11 @@ OUTPUT_DIR/window/:
                    line, the entries, the results with their caption, unit
                    and box, the buttons, the unit group, the pages);
   form_table.cpp   every control with its kind, parent, geometry, texts,
-                   fonts, tab order, handler and accessible name.
-Anything it cannot express, or does not know, fails the build with the line
-of the description where it stands.
+                   fonts, tab order, handler and accessible name; and the
+                   window's own face, ground colour and frame.
+Every property it accepts reaches these tables (Qt reads the description
+through uic as well). Anything it cannot express, or does not know, fails
+the build with the line of the description where it stands.
 """
 import os
 import sys
@@ -29,17 +31,38 @@ KINDS = {
 }
 
 COMMON_PROPERTIES = {"geometry", "fontHeight", "accessibleName", "accessibleDescription", "role"}
+TAB_BAR_NAMES = ("tabBarAccessibleName", "previousTabButtonAccessibleName",
+                 "nextTabButtonAccessibleName")
 PROPERTIES = {
-    "form": {"geometry", "windowTitle", "font", "fontHeight", "palette"},
+    "form": {"geometry", "windowTitle", "font", "fontHeight", "palette", "windowFlags",
+             "minimumSize", "maximumSize"},
     "kPage": {"fontHeight", "accessibleName", "role"},
     "kLabel": COMMON_PROPERTIES | {"text", "alignment", "palette", "autoFillBackground",
                                    "captionLabel", "unitLabel", "box"},
-    "kEdit": COMMON_PROPERTIES | {"maxLength"},
+    "kEdit": COMMON_PROPERTIES | {"maxLength", "formCreateAlignment"},
     "kButton": COMMON_PROPERTIES | {"text", "default"},
     "kRadioGroup": COMMON_PROPERTIES | {"title", "items", "columns", "itemIndex"},
     "kBevel": {"geometry"},
-    "kPageControl": COMMON_PROPERTIES | {"currentIndex"},
+    "kPageControl": COMMON_PROPERTIES | {"currentIndex"} | set(TAB_BAR_NAMES),
 }
+# Properties that no Qt widget has: uic sets them with setProperty, which it
+# does only for those marked stdset="0"; for any other it calls a setter.
+DYNAMIC_PROPERTIES = {"role", "fontHeight", "captionLabel", "unitLabel", "box",
+                      "formCreateAlignment"} | set(TAB_BAR_NAMES)
+# The colour role each palette gives: the window's ground, a label's text.
+PALETTE_ROLES = {"form": "Window", "kLabel": "WindowText"}
+PALETTE_GROUPS = ("active", "inactive", "disabled")
+HORIZONTAL_ALIGNMENTS = {"Qt::AlignLeft": "kLeft", "Qt::AlignHCenter": "kCenter",
+                         "Qt::AlignRight": "kRight"}
+# A label draws its text from its top; an entry centres its line.
+VERTICAL_ALIGNMENTS = {"kLabel": "Qt::AlignTop", "kEdit": "Qt::AlignVCenter"}
+# Every window frame has a caption with the system menu and a close button;
+# the description chooses the rest.
+FRAME_FLAGS = ("Qt::Window", "Qt::CustomizeWindowHint", "Qt::WindowTitleHint",
+               "Qt::WindowSystemMenuHint", "Qt::WindowCloseButtonHint")
+CHOSEN_FLAGS = {"Qt::WindowMinimizeButtonHint": "minimiseButton",
+                "Qt::WindowMaximizeButtonHint": "maximiseButton",
+                "Qt::WindowStaysOnTopHint": "staysOnTop"}
 # The events a control can raise, by the signal the description names.
 SIGNALS = {"kButton": "clicked()", "kRadioGroup": "Click()"}
 RESULT_RELATIONS = ("captionLabel", "unitLabel", "box")
@@ -107,6 +130,9 @@ def properties_of(widget, allowed):
         name = p.attrib["name"]
         if name not in allowed:
             fail(p, f"{widget.attrib['name']} has the property {name}, which the window cannot use")
+        if (p.attrib.get("stdset") == "0") != (name in DYNAMIC_PROPERTIES):
+            marked = "must be" if name in DYNAMIC_PROPERTIES else "must not be"
+            fail(p, f"{widget.attrib['name']}'s property {name} {marked} marked stdset=\"0\"")
         found[name] = p
     return found
 
@@ -135,27 +161,116 @@ def geometry(props):
     return tuple(int(child_text(rect, k)) for k in ("x", "y", "width", "height"))
 
 
-def alignment(props):
-    flags = child_text(props["alignment"], "set") if "alignment" in props else ""
-    if "AlignRight" in flags:
-        return "kRight"
-    if "AlignHCenter" in flags or "AlignCenter" in flags:
-        return "kCenter"
-    return "kLeft"
+def flags_of(p):
+    return [flag.strip() for flag in (child_text(p, "set") or "").split("|") if flag.strip()]
 
 
-def text_color(props):
+def alignment(props, name, kind, owner):
+    """The horizontal alignment; the vertical one is the kind's own."""
+    p = props.get(name)
+    if p is None:
+        return "kLeft"
+    flags = flags_of(p)
+    horizontal = [HORIZONTAL_ALIGNMENTS[f] for f in flags if f in HORIZONTAL_ALIGNMENTS]
+    others = [f for f in flags if f not in HORIZONTAL_ALIGNMENTS]
+    if len(horizontal) != 1 or others != [VERTICAL_ALIGNMENTS[kind]]:
+        fail(p, f"{owner}'s {name} must be one of {', '.join(HORIZONTAL_ALIGNMENTS)} "
+                f"with {VERTICAL_ALIGNMENTS[kind]}")
+    return horizontal[0]
+
+
+def palette_color(props, role, owner):
+    """The one colour a palette gives, the same whether the window is active,
+    inactive or disabled; None without a palette."""
     p = props.get("palette")
     if p is None:
         return None
-    role = p.find("palette")
-    role = role.find("active") if role is not None else None
-    role = role.find("colorrole", role="WindowText") if role is not None else None
-    if role is None:
-        return None
-    color = role.find("brush").find("color")
-    r, g, b = (int(child_text(color, k)) for k in ("red", "green", "blue"))
-    return (r << 16) | (g << 8) | b
+    palette = p.find("palette")
+    if palette is None:
+        fail(p, f"{owner}'s palette holds no <palette>")
+    colors = set()
+    for group in palette.children:
+        if group.tag not in PALETTE_GROUPS:
+            fail(group, f"{owner}'s palette has the group {group.tag}")
+        for colorrole in group.children:
+            if colorrole.attrib.get("role") != role:
+                fail(colorrole, f"{owner}'s palette gives the colour role "
+                                f"{colorrole.attrib.get('role')}; the window uses only {role}")
+            brush = colorrole.find("brush")
+            color = brush.find("color") if brush is not None else None
+            if (color is None or brush.attrib.get("brushstyle") != "SolidPattern"
+                    or color.attrib.get("alpha", "255") != "255"):
+                fail(colorrole, f"{owner}'s {role} must be an opaque solid colour")
+            r, g, b = (int(child_text(color, k)) for k in ("red", "green", "blue"))
+            colors.add((r << 16) | (g << 8) | b)
+    groups = [group.tag for group in palette.children]
+    if sorted(groups) != sorted(PALETTE_GROUPS) or len(colors) != 1:
+        fail(p, f"{owner}'s palette must give {role} one colour in each of "
+                f"{', '.join(PALETTE_GROUPS)}")
+    return colors.pop()
+
+
+def chosen_index(widget, props, name, allowed, default, what):
+    """The item or page chosen at start."""
+    index = number(props, name, default)
+    if index not in allowed:
+        fail(props.get(name, widget), f"{widget.attrib['name']}'s {name} {index} is none of its "
+                                      f"{what}")
+    return index
+
+
+def font_face(props):
+    p = props.get("font")
+    if p is None:
+        return ""
+    font = p.find("font")
+    for child in font.children if font is not None else []:
+        if child.tag != "family":
+            fail(child, f"the window's font has <{child.tag}>: its heights are the fontHeight "
+                        "properties, and it has no other style")
+    face = child_text(font, "family")
+    if not face:
+        fail(p, "the window's font names no <family>")
+    return face
+
+
+def size_of(p):
+    size = p.find("size")
+    return tuple(int(child_text(size, k)) for k in ("width", "height"))
+
+
+def window_frame(props):
+    """What the frame offers. Without flags, Qt's own frame: a minimise and a
+    maximise button, not on top."""
+    frame = {"staysOnTop": False, "minimiseButton": True, "maximiseButton": True}
+    p = props.get("windowFlags")
+    if p is not None:
+        given = flags_of(p)
+        for flag in given:
+            if flag not in FRAME_FLAGS and flag not in CHOSEN_FLAGS:
+                fail(p, f"the window cannot have the flag {flag}")
+        missing = [flag for flag in FRAME_FLAGS if flag not in given]
+        if missing:
+            fail(p, f"the window's flags lack {'|'.join(missing)}: every window has a caption, "
+                    "a system menu and a close button")
+        frame = {field: flag in given for flag, field in CHOSEN_FLAGS.items()}
+    # A fixed size is a least and a greatest size that are both the window's.
+    limits = [props.get(name) for name in ("minimumSize", "maximumSize")]
+    _, _, width, height = geometry(props)
+    for limit in limits:
+        if limit is not None and (None in limits or size_of(limit) != (width, height)):
+            fail(limit, f"the window's minimumSize and maximumSize must both be its size "
+                        f"{width}x{height}, or neither be given")
+    frame["fixedSize"] = None not in limits
+    return frame
+
+
+def read_window(form):
+    props = properties_of(form, PROPERTIES["form"])
+    return {"geometry": geometry(props), "caption": string(props, "windowTitle"),
+            "fontHeight": number(props, "fontHeight", -12), "face": font_face(props),
+            "ground": palette_color(props, PALETTE_ROLES["form"], "the window"),
+            "frame": window_frame(props)}
 
 
 def collect(widget, parent, parent_kind, inherited_font, rows):
@@ -181,16 +296,27 @@ def collect(widget, parent, parent_kind, inherited_font, rows):
     items = []
     if "items" in props:
         items = [s.text for s in props["items"].find("stringlist").findall("string")]
+    # A page control always shows one of its pages; a radio group may start
+    # with none of its items chosen (-1).
+    if kind == "kPageControl":
+        pages = len(widget.findall("widget"))
+        chosen = chosen_index(widget, props, "currentIndex", range(pages), 0, f"{pages} pages")
+    else:
+        chosen = chosen_index(widget, props, "itemIndex", range(-1, len(items)), -1,
+                              f"{len(items)} items")
     font = number(props, "fontHeight", inherited_font)
     rows.append({
         "name": name, "kind": kind, "parent": parent, "line": widget.line,
         "geometry": geometry(props), "text": caption, "items": items, "font": font,
-        "alignment": alignment(props), "maxLength": number(props, "maxLength", 0),
+        "alignment": alignment(props, "formCreateAlignment" if kind == "kEdit" else "alignment",
+                               kind, name),
+        "maxLength": number(props, "maxLength", 0),
         "isDefault": boolean(props, "default"), "columns": number(props, "columns", 1),
-        "itemIndex": number(props, "itemIndex", -1), "color": text_color(props),
+        "itemIndex": chosen, "color": palette_color(props, PALETTE_ROLES.get(kind), name),
         "fills": boolean(props, "autoFillBackground"),
         "accessibleName": string(props, "accessibleName"),
         "accessibleDescription": string(props, "accessibleDescription"),
+        "tabBarNames": [string(props, p) for p in TAB_BAR_NAMES] if kind == "kPageControl" else [],
         "role": string(props, "role"), "roleElement": props.get("role"),
         "relations": {r: (string(props, r), props.get(r)) for r in RESULT_RELATIONS if r in props},
     })
@@ -305,8 +431,14 @@ def roles_header(rows):
     for role, indices, name in results:
         joined = ", ".join(str(i) for i in indices)
         out += [f"    case Result::k{role}:", f"      return {{{joined}}};  // {name}"]
-    out += ["  }", "  return {kNoControl, kNoControl, kNoControl, kNoControl};", "}", "",
-            "inline constexpr std::array kEntries = {"
+    out += ["  }", "  return {kNoControl, kNoControl, kNoControl, kNoControl};", "}", ""]
+    for row in rows:
+        if row["role"] and row["items"]:
+            items = ", ".join(cpp_string(s) for s in row["items"])
+            out += [f"// {row['name']}'s items.",
+                    f"inline constexpr std::array<std::string_view, {len(row['items'])}> "
+                    f"k{row['role']}Items = {{{items}}};", ""]
+    out += ["inline constexpr std::array kEntries = {"
             + ", ".join(f"Entry::k{role}" for role, _, _ in entries) + "};",
             "inline constexpr std::array kResults = {"
             + ", ".join(f"Result::k{role}" for role, _, _ in results) + "};", "",
@@ -314,18 +446,22 @@ def roles_header(rows):
     return out
 
 
-def table_source(root, form, rows, bound, tab_order):
+def items_name(row):
+    return f"form::k{row['role']}Items" if row["role"] else f"k{row['name']}Items"
+
+
+def table_source(root, form, window, rows, bound, tab_order):
     index = {row["name"]: i for i, row in enumerate(rows)}
-    out = HEADER + ['#include "window/form_description.h"', "", "namespace pelorin {",
-                    "namespace {", ""]
+    out = HEADER + ['#include "window/form_description.h"', '#include "window/form_roles.h"', "",
+                    "namespace pelorin {", "namespace {", ""]
     for row in rows:
-        if row["items"]:
+        if row["items"] and not row["role"]:
             items = ", ".join(cpp_string(s) for s in row["items"])
-            out.append(f"constexpr std::string_view k{row['name']}Items[] = {{{items}}};")
-    out += ["", "constexpr ControlDescription kControls[] = {"]
+            out += [f"constexpr std::string_view k{row['name']}Items[] = {{{items}}};", ""]
+    out += ["constexpr ControlDescription kControls[] = {"]
     for row in rows:
         x, y, w, h = row["geometry"]
-        items = f"k{row['name']}Items" if row["items"] else "{}"
+        items = items_name(row) if row["items"] else "{}"
         color = "kDefaultTextColor" if row["color"] is None else f"0x{row['color']:06X}"
         tab = tab_order.index(row["name"]) if row["name"] in tab_order else -1
         handler = f"Handler::k{bound[row['name']]}" if row["name"] in bound else "Handler::kNone"
@@ -336,13 +472,18 @@ def table_source(root, form, rows, bound, tab_order):
             f"TextAlignment::{row['alignment']}, {row['maxLength']}, {tab}, "
             f"{'true' if row['isDefault'] else 'false'}, {row['columns']}, {row['itemIndex']}, "
             f"{handler}, {color}, {'true' if row['fills'] else 'false'}, "
-            f"{cpp_string(row['accessibleName'])}, {cpp_string(row['accessibleDescription'])}}},")
-    props = properties_of(form, PROPERTIES["form"])
-    fx, fy, fw, fh = geometry(props)
+            f"{cpp_string(row['accessibleName'])}, {cpp_string(row['accessibleDescription'])}, "
+            f"{{{', '.join(cpp_string(s) for s in row['tabBarNames'])}}}}},")
+    fx, fy, fw, fh = window["geometry"]
+    flags = ", ".join("true" if window["frame"][f] else "false"
+                      for f in ("staysOnTop", "minimiseButton", "maximiseButton", "fixedSize"))
+    ground = window["ground"]
     out += ["};", "", "}  // namespace", "",
             f"const FormDescription kForm1 = {{{cpp_string(form.attrib['name'])}, "
-            f"{cpp_string(child_text(root, 'class'))}, {cpp_string(string(props, 'windowTitle'))}, "
-            f"{{{fx}, {fy}, {fw}, {fh}}}, {number(props, 'fontHeight', -12)}, kControls}};",
+            f"{cpp_string(child_text(root, 'class'))}, {cpp_string(window['caption'])}, "
+            f"{{{fx}, {fy}, {fw}, {fh}}}, {window['fontHeight']}, kControls}};",
+            f"const FormWindow kForm1Window = {{{cpp_string(window['face'])}, "
+            f"{'kDefaultGroundColor' if ground is None else f'0x{ground:06X}'}, {flags}}};",
             "", "}  // namespace pelorin"]
     return out
 
@@ -368,10 +509,10 @@ def main():
     form = root.find("widget")
     if form is None or form.attrib.get("class") != "QWidget":
         fail(form or root, "the description holds no window (a QWidget at the top)")
-    props = properties_of(form, PROPERTIES["form"])
+    window = read_window(form)
     rows = []
     for child in form.findall("widget"):
-        collect(child, "", None, number(props, "fontHeight", -12), rows)
+        collect(child, "", None, window["fontHeight"], rows)
     names = {row["name"] for row in rows}
     tabstops = root.find("tabstops")
     tab_order = []
@@ -386,7 +527,8 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     write(os.path.join(out_dir, "form_handlers.h"), handlers_header(slots))
     write(os.path.join(out_dir, "form_roles.h"), roles_header(rows))
-    write(os.path.join(out_dir, "form_table.cpp"), table_source(root, form, rows, bound, tab_order))
+    write(os.path.join(out_dir, "form_table.cpp"), table_source(root, form, window, rows, bound,
+                                                                   tab_order))
 
 
 if __name__ == "__main__":

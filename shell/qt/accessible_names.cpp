@@ -5,18 +5,25 @@
 #include <QToolButton>
 
 namespace pelorin {
+namespace {
 
-void NameQtCreatedControls(QTabWidget* pages) {
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void NameQtCreatedControls(QTabWidget* pages, const TabBarNames& names) {
   auto* bar = pages->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr) {
     return;
   }
-  bar->setAccessibleName(QStringLiteral("計算の切り替え"));
+  bar->setAccessibleName(FromUtf8(names.bar));
   for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
     if (button->objectName() == QLatin1String("ScrollLeftButton")) {
-      button->setAccessibleName(QStringLiteral("前のタブを表示"));
+      button->setAccessibleName(FromUtf8(names.previousTab));
     } else if (button->objectName() == QLatin1String("ScrollRightButton")) {
-      button->setAccessibleName(QStringLiteral("次のタブを表示"));
+      button->setAccessibleName(FromUtf8(names.nextTab));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "shell/qt/accessible_interfaces.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/window_icon.h"
+#include "window/form_description.h"
 
 // The resources live in a static library, whose initialiser the linker would
 // drop unless it is called by name.
@@ -15,6 +16,24 @@ static void InitResources() {
 }
 
 namespace pelorin {
+namespace {
+
+// The window's face is a proportional Japanese gothic; where it is not
+// installed, metric-compatible or similar faces stand in for it. It is the
+// application's own font too, so that no second face, with its own Japanese
+// fallback, is loaded for the few texts Qt draws in it. That face has every
+// character the window shows, so Qt need not look for fallback faces for
+// each script (Han, kana, Latin): a good part of the start-up.
+void UseWindowFace(const QString& face) {
+  QFont::insertSubstitutions(face,
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                              QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
+  QFont font(face);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  QApplication::setFont(font);
+}
+
+}  // namespace
 
 void PreferX11Platform() {
   // Qt tries the platforms in turn: Wayland when the X server cannot be
@@ -30,18 +49,10 @@ void SetUpApplication(QApplication& application) {
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
   QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));
   QApplication::setWindowIcon(WindowIcon());
-  // The window's face is a proportional Japanese gothic; where it is not
-  // installed, metric-compatible or similar faces stand in for it.
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                              QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
-  // The application's own font too, so that no second face, with its own
-  // Japanese fallback, is loaded for the few texts Qt draws in it. That face
-  // has every character the window shows, so Qt need not look for fallback
-  // faces for each script (Han, kana, Latin): a good part of the start-up.
-  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-  font.setStyleStrategy(QFont::NoFontMerging);
-  QApplication::setFont(font);
+  if (!kForm1Window.fontFace.empty()) {
+    UseWindowFace(QString::fromUtf8(kForm1Window.fontFace.data(),
+                                    static_cast<qsizetype>(kForm1Window.fontFace.size())));
+  }
   application.setQuitOnLastWindowClosed(true);
   InstallQtTranslations(QLocale::system());
   InstallAccessibleInterfaces();

@@ -8,7 +8,24 @@
 #include "shell/qt/font_heights.h"
 #include "shell/qt/pelorin_application.h"
 #include "ui_form1.h"
+#include "window/form_lookup.h"
 #include "window/form_roles.h"
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(pelorin::TextAlignment alignment) {
+  switch (alignment) {
+    case pelorin::TextAlignment::kLeft:
+      break;
+    case pelorin::TextAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case pelorin::TextAlignment::kRight:
+      return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
@@ -29,20 +46,19 @@ void TForm1::FormCreate() {
           state == Qt::ApplicationActive ? FormActivate() : FormDeactivate();
         },
         Qt::QueuedConnection);
-    // A fixed size and no maximise button: nothing on the window adapts to
-    // another size. Staying on top is set before the native window exists.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(size());
     move(pelorin::kForm1.client.x, pelorin::kForm1.client.y);
+    // The entries take the alignment the description gives them here, at the
+    // window's creation, rather than in setupUi.
     for (const pelorin::Entry entry : pelorin::form::kEntries) {
-      static_cast<QLineEdit*>(toolkit_->Widget(pelorin::form::ControlOf(entry)))
-          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      const pelorin::ControlIndex control = pelorin::form::ControlOf(entry);
+      static_cast<QLineEdit*>(toolkit_->Widget(control))
+          ->setAlignment(HorizontalAlignment(pelorin::Describe(control).alignment) |
+                         Qt::AlignVCenter);
     }
     keyBinding_ = std::make_unique<pelorin::KeyBinding>(this, *behaviour_);
     pelorin::NameQtCreatedControls(
-        static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)));
+        static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)),
+        pelorin::Describe(pelorin::form::kPages).tabBarNames);
   });
 }
 

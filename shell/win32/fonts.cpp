@@ -2,14 +2,20 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "shell/win32/text_encoding.h"
+#include "window/form_description.h"
 
 namespace pelorin::win32 {
 namespace {
 
-constexpr std::array<const wchar_t*, 5> kFaces = {
-    L"ＭＳ Ｐゴシック", L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic", L"IPAPGothic",
+// Japanese faces that stand in for the window's own where it is missing.
+constexpr std::array<const wchar_t*, 4> kStandIns = {
+    L"Meiryo UI",
+    L"Yu Gothic UI",
+    L"MS UI Gothic",
+    L"IPAPGothic",
 };
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -17,25 +23,30 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;
 }
 
-bool IsInstalled(HDC dc, const wchar_t* face) {
+bool IsInstalled(HDC dc, const std::wstring& face) {
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+  wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   bool found = false;
   EnumFontFamiliesExW(dc, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 
-// None installed: the first by name, and the font mapper picks a Japanese
-// face for the character set.
+// The window's face, else the first stand-in installed. None installed: the
+// first by name, and the font mapper picks a Japanese face for the
+// character set.
 std::wstring ChooseFace() {
+  std::vector<std::wstring> faces(kStandIns.begin(), kStandIns.end());
+  if (!kForm1Window.fontFace.empty()) {
+    faces.insert(faces.begin(), Utf8ToWide(kForm1Window.fontFace));
+  }
   const ScreenDc screen;
-  for (const wchar_t* face : kFaces) {
+  for (const std::wstring& face : faces) {
     if (IsInstalled(screen.get(), face)) {
       return face;
     }
   }
-  return kFaces.front();
+  return faces.front();
 }
 
 }  // namespace

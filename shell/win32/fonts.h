@@ -11,9 +11,9 @@
 
 namespace pelorin::win32 {
 
-// The window's face, "ＭＳ Ｐゴシック" or the first installed Japanese stand-in,
-// in every size the window draws, and the measure of a text in it. Each size
-// is made once and kept while the window lives.
+// The window's face as the description names it, or the first installed
+// Japanese stand-in, in every size the window draws, and the measure of a
+// text in it. Each size is made once and kept while the window lives.
 class Typeface {
  public:
   Typeface();

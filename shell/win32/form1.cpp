@@ -28,9 +28,19 @@ using pelorin::win32::Utf8ToWide;
 
 namespace {
 
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-// Topmost from the moment the native window exists.
-constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
+// The frame the description chooses. A window of fixed size has no sizing
+// border; one that stays on top is topmost from the moment its native window
+// exists.
+DWORD FrameStyle() {
+  const pelorin::FormWindow& w = pelorin::kForm1Window;
+  return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (w.minimiseButton ? WS_MINIMIZEBOX : 0) |
+         (w.maximiseButton ? WS_MAXIMIZEBOX : 0) | (w.fixedSize ? 0 : WS_THICKFRAME);
+}
+
+DWORD FrameExStyle() {
+  return (pelorin::kForm1Window.staysOnTop ? WS_EX_TOPMOST : 0) | WS_EX_CONTROLPARENT;
+}
+
 // The activation changes reach the handlers through the message queue.
 constexpr UINT kApplicationActivation = WM_APP + 1;
 // So does the end of a restore: after the activation that came with it, and
@@ -81,10 +91,10 @@ void TForm1::Create(HINSTANCE instance) {
   const std::wstring className = Utf8ToWide(kForm1.className);
   const std::wstring caption = Utf8ToWide(kForm1.caption);
   const SIZE outer =
-      pelorin::win32::OuterSize(kStyle, kExStyle, static_cast<int>(GetDpiForSystem()));
-  HWND hwnd =
-      CreateWindowExW(kExStyle, className.c_str(), caption.c_str(), kStyle, kForm1.client.x,
-                      kForm1.client.y, outer.cx, outer.cy, nullptr, nullptr, instance, this);
+      pelorin::win32::OuterSize(FrameStyle(), FrameExStyle(), static_cast<int>(GetDpiForSystem()));
+  HWND hwnd = CreateWindowExW(FrameExStyle(), className.c_str(), caption.c_str(), FrameStyle(),
+                              kForm1.client.x, kForm1.client.y, outer.cx, outer.cy, nullptr,
+                              nullptr, instance, this);
   if (hwnd == nullptr) {
     throw std::runtime_error("cannot create the window");
   }
@@ -152,10 +162,10 @@ LRESULT TForm1::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 BOOL TForm1::OnCreate(HWND hwnd, LPCREATESTRUCT) {
   auto parts = std::make_unique<Parts>(hwnd, typeface_, errors_);
   const int dpi = static_cast<int>(GetDpiForWindow(hwnd));
-  const SIZE outer = pelorin::win32::OuterSize(kStyle, kExStyle, dpi);
+  const SIZE outer = pelorin::win32::OuterSize(FrameStyle(), FrameExStyle(), dpi);
   SetWindowPos(hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   parts->layout.Apply(dpi);
-  parts->toolkit.ShowPage(0);
+  parts->toolkit.ShowPage(Describe(pelorin::form::kPages).itemIndex);
   parts_ = std::move(parts);
   FormCreate();
   return TRUE;
@@ -266,7 +276,7 @@ void TForm1::OnSettingChange(HWND, LPCWSTR) {
 
 // The suggested place, at the size the description gives at the new DPI.
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
-  const SIZE outer = pelorin::win32::OuterSize(kStyle, kExStyle, dpi);
+  const SIZE outer = pelorin::win32::OuterSize(FrameStyle(), FrameExStyle(), dpi);
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
   parts_->layout.Apply(dpi);

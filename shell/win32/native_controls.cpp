@@ -16,6 +16,21 @@
 namespace pelorin::win32 {
 namespace {
 
+// An entry takes its alignment when it is made: Windows documents the edit
+// styles as fixed once the control exists, save a few, and the alignment is
+// not one of them.
+DWORD EditAlignment(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::kLeft:
+      break;
+    case TextAlignment::kCenter:
+      return ES_CENTER;
+    case TextAlignment::kRight:
+      return ES_RIGHT;
+  }
+  return ES_LEFT;
+}
+
 // Every control starts a group of its own for the dialog manager, but for
 // the radio items, which are one group.
 DWORD StyleOf(const ControlDescription& d) {
@@ -26,7 +41,7 @@ DWORD StyleOf(const ControlDescription& d) {
     case WidgetKind::kLabel:
       return kChild | SS_OWNERDRAW | SS_NOPREFIX;
     case WidgetKind::kEdit:
-      return kChild | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
+      return kChild | WS_TABSTOP | EditAlignment(d.alignment) | ES_AUTOHSCROLL;
     case WidgetKind::kButton:
       return kChild | WS_TABSTOP | (d.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case WidgetKind::kRadioGroup:

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <stdexcept>
+
 #include "shell/win32/handles.h"
 #include "shell/win32/text_encoding.h"
 #include "window/form_lookup.h"
@@ -46,14 +48,33 @@ void DrawBevels(HDC dc, ControlIndex parent, POINT origin, int dpi) {
   }
 }
 
+// The description's colour, or the system's window colour where it gives
+// none.
+COLORREF GroundColor() {
+  return kForm1Window.groundColor == kDefaultGroundColor ? GetSysColor(COLOR_WINDOW)
+                                                         : ToColorRef(kForm1Window.groundColor);
+}
+
 int DpiOf(HWND hwnd) {
   return static_cast<int>(GetDpiForWindow(hwnd));
 }
 
 }  // namespace
 
+// A brush of the description's colour is made once and kept while the
+// program runs: the window class paints with it.
 HBRUSH GroundBrush() {
-  return GetSysColorBrush(COLOR_WINDOW);
+  if (kForm1Window.groundColor == kDefaultGroundColor) {
+    return GetSysColorBrush(COLOR_WINDOW);
+  }
+  static const UniqueBrush brush = [] {
+    UniqueBrush made(CreateSolidBrush(GroundColor()));
+    if (!made) {
+      throw std::runtime_error("cannot make the window's ground brush");
+    }
+    return made;
+  }();
+  return brush.get();
 }
 
 void PaintPage(HWND page, HDC dc, ControlIndex index) {
@@ -84,7 +105,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, ControlIndex label) {
 }
 
 HBRUSH ColourControl(HDC dc) {
-  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  SetBkColor(dc, GroundColor());
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   return GroundBrush();
 }

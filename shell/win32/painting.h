@@ -8,8 +8,7 @@ namespace pelorin::win32 {
 
 // What the window draws itself, at the DPI of the window it draws in: the
 // ground of a page with its bevels, the labels, and the colours of the
-// controls that draw themselves. The ground is the system's window colour,
-// as the window's own.
+// controls that draw themselves. The ground is the window's own colour.
 HBRUSH GroundBrush();
 
 // Fills the page's client area and draws the bevels on it.
