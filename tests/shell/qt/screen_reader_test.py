@@ -24,6 +24,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # the helpers leave no compiled file in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_tree import find, find_application, labelled_by, shown_text, walk  # noqa: E402
+
 BOUND_S = 20  # only so that a fault ends in a failure, not a hang
 ENTER_INTEGERS = "余力、株価を整数で入力して下さい"
 
@@ -38,36 +42,6 @@ def check(condition, what):
 def has_japanese(text):
     return any(0x3040 <= ord(c) <= 0x30FF or 0x4E00 <= ord(c) <= 0x9FFF or
                0xFF00 <= ord(c) <= 0xFFEF for c in text or "")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_application(pid):
-    deadline = time.monotonic() + BOUND_S
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def find(app, name, role):
-    for node in walk(app):
-        if node.name == name and node.getRole() == role:
-            return node
-    raise AssertionError(f"no {role} named {name}")
 
 
 class Listener:
@@ -104,16 +78,6 @@ def frames(events):
     return [e for e in events if not e[1] and e[2] in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)]
 
 
-def shown_text(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def labelled_by(node):
-    return [relation.getTarget(0).name for relation in node.getRelationSet()
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-
-
 def calculate(button, entries):
     for entry, text in entries:
         entry.queryEditableText().setTextContents(text)
@@ -126,7 +90,7 @@ def main():
                        LC_ALL="C.UTF-8", LANG="C.UTF-8")
     program = subprocess.Popen([binary], env=environment)
     try:
-        app = find_application(program.pid)
+        app = find_application(program.pid, BOUND_S)
         check(app is not None, "the program shows in the AT-SPI tree")
         if app is None:
             return
