@@ -8,7 +8,10 @@ calculation's outcome (its message, or its results with their captions and
 units) as a notification shown each time, and no event from the decorative
 frames when the pages switch. Also walks the tree: every focusable control
 has a Japanese name, the tab bar has its own, and each result exposes the
-text it shows and is labelled by its caption.
+text it shows and is labelled by its caption. Last, it reads the pages as a
+screen reader's AT-SPI library keeps them, each state as first read and then
+as the program tells it: each page, once shown, is showing and visible there
+with everything on it, and the other pages are neither.
 
     screen_reader_test.py PELORIN_BINARY
 
@@ -22,7 +25,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 sys.dont_write_bytecode = True  # the helpers leave no compiled file in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -76,6 +79,15 @@ def alerts(events):
 def frames(events):
     """Showing events of nameless panels: the decorative frames'."""
     return [e for e in events if not e[1] and e[2] in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)]
+
+
+def not_seen_as(nodes, showing_and_visible):
+    """Those of nodes that are not both showing and visible, or not neither,
+    as asked."""
+    wanted = (showing_and_visible, showing_and_visible)
+    return [f"{node.getRoleName()} '{node.name}'" for node in nodes
+            if (node.getState().contains(pyatspi.STATE_SHOWING),
+                node.getState().contains(pyatspi.STATE_VISIBLE)) != wanted]
 
 
 def calculate(button, entries):
@@ -147,6 +159,30 @@ def main():
             lambda ev: any(e[1] == "売買可能数計算" and e[3] == 1 for e in ev))
         check(any(e[1] == "損益率計算" for e in events) and not frames(events),
               f"switching pages sends nothing of the decorative frames: {frames(events)}")
+
+        # A screen reader's AT-SPI library, which runs its main loop, keeps
+        # each state as it first read it and then as the program's events
+        # tell it; Orca reviews only what is showing and visible there. So:
+        # every page read while the first one shows, then each shown in turn,
+        # the first one last.
+        app.set_cache_mask(Atspi.Cache.DEFAULT)
+        tabs = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+        tabs = [tab for tab in tabs if tab.getRole() == pyatspi.ROLE_PAGE_TAB]
+        pages = [list(walk(find(app, tab.name, pyatspi.ROLE_FILLER))) for tab in tabs]
+        check(not not_seen_as(pages[0], True) and
+              not not_seen_as([node for page in pages[1:] for node in page], False),
+              "read first: the page shown is showing and visible, the others are neither")
+        for shown in list(range(1, len(pages))) + [0]:
+            hidden = [node for index, page in enumerate(pages) if index != shown for node in page]
+            tabs[shown].queryAction().doAction(0)
+            listener.wait_for(lambda ev: not not_seen_as(pages[shown], True) and
+                              not not_seen_as(hidden, False))
+            check(not not_seen_as(pages[shown], True),
+                  f"{tabs[shown].name} shown: a caching reader sees the page and everything on "
+                  f"it showing and visible: not so {not_seen_as(pages[shown], True)}")
+            check(not not_seen_as(hidden, False),
+                  f"{tabs[shown].name} shown: a caching reader sees the other pages neither "
+                  f"showing nor visible: not so {not_seen_as(hidden, False)}")
     finally:
         program.terminate()
         try:
