@@ -232,6 +232,20 @@ def with_orca_key(key):
                                   check=True)
 
 
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
+def activate(window):
+    """Activates the window and returns once the window manager has made it
+    the active one: xdotool's --sync returns, and with status 0, also when
+    the manager refuses."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=BOUND_S)
+    if not poll(lambda: active_window() == window):
+        raise RuntimeError(f"the window manager did not make {window} the active window")
+
+
 def notice(text):
     return lambda line: line.startswith("通知 " + text)
 
@@ -249,9 +263,8 @@ def main():
             return
         # The window may be active, and its first focus told, before this
         # asks for it: what Orca said of it since the program started counts.
-        said = session.said_after(
-            lambda: subprocess.run(["xdotool", "windowactivate", "--sync", window[0]]),
-            lambda line: "ページタブ" in line, since=0)
+        said = session.said_after(lambda: activate(window[0]), lambda line: "ページタブ" in line,
+                                  since=0)
         check(any("計算の切り替え" in line for line in said if "ページタブ" in line),
               f"the tab bar is announced by its own name: {said}")
 
