@@ -1,14 +1,17 @@
 """Types a calculation on each page of the installed program's window, as a
 user does (xdotool on the X server in DISPLAY), and reads the results back
 through AT-SPI. Needs an X display and a D-Bus session bus; the AT-SPI bus
-starts on demand. Exits non-zero on any failure."""
+starts on demand. Reads the window with the source tree's AT-SPI helpers
+(tests/shell/qt/atspi_tree.py). Exits non-zero on any failure."""
 import os
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+sys.dont_write_bytecode = True  # the helpers leave no compiled file in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests", "shell", "qt"))
+from atspi_tree import find_application, result, shown_text  # noqa: E402
 
 BOUND_S = 30  # only so that a fault ends in a failure, not a hang
 
@@ -18,44 +21,10 @@ def xdotool(*arguments):
                           text=True, timeout=BOUND_S).stdout.strip()
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_application(pid):
-    deadline = time.monotonic() + BOUND_S
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.1)
-    raise AssertionError("the window never showed in the accessibility tree")
-
-
-def shown_text(app, caption):
-    """A result is labelled by its caption and offers the text it shows."""
-    for node in walk(app):
-        for relation in node.getRelationSet():
-            if (relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and
-                    relation.getTarget(0).name == caption):
-                text = node.queryText()
-                return text.getText(0, text.characterCount)
-    raise AssertionError(f"no result labelled {caption}")
-
-
 def wait_for_results(app, expected):
     deadline = time.monotonic() + BOUND_S
     while True:
-        shown = {caption: shown_text(app, caption) for caption in expected}
+        shown = {caption: shown_text(result(app, caption)) for caption in expected}
         if shown == expected:
             print(f"shown: {shown}")
             return
@@ -69,7 +38,9 @@ def main():
     environment.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen(["pelorin"], env=environment)
     try:
-        app = find_application(program.pid)
+        app = find_application(program.pid, BOUND_S)
+        if app is None:
+            raise AssertionError("the window never showed in the accessibility tree")
         window = xdotool("search", "--sync", "--pid", str(program.pid), "--name", "^Pelorin$")
         xdotool("windowfocus", "--sync", window.splitlines()[0])
         # The quantity page shows first, with the focus on its tab and a unit

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/qt/accessible_page_switch.h"
 #include "shell/qt/announcements.h"
 #include "shell/qt/radio_group.h"
 #include "shell/qt/sized_label.h"
@@ -29,6 +30,7 @@ QtToolkitWindow::QtToolkitWindow(QWidget* window)
     }
     widgets_.push_back(widget);
   }
+  ReportPageVisibility(As<QTabWidget>(form::kPages));
   RefreshDisplayCharacters();
 }
 

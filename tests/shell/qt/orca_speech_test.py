@@ -5,7 +5,9 @@ Starts, in folders of its own, speech-dispatcher with its dummy output (on
 ALSA's null device) and Orca with its debug log, then the real program, and
 drives it with real keys through xdotool. Each utterance Orca makes is a
 "SPEECH OUTPUT:" line in its log; every check waits for the line it expects,
-bounded by a timeout, and reports what Orca said.
+bounded by a timeout, and reports what Orca said. Flat review reads every
+page of PAGES, line by line, after a calculation there, and again after one
+whose results are all blank.
 
     orca_speech_test.py PELORIN_BINARY
 
@@ -14,6 +16,7 @@ Needs an X display with a window manager and a D-Bus session bus of its own
 and is ended here. Prints one line per check and "N passed, N failed" at the
 end; exits non-zero on any failure.
 """
+import collections
 import os
 import re
 import shutil
@@ -24,6 +27,45 @@ import tempfile
 import time
 
 BOUND_S = 20  # only so that a fault ends in a failure, not a hang
+
+# A calculation typed on one page: the texts for its entries, from its first
+# entry on in tab order; what Orca then announces; and the lines flat review
+# then reads of the page, in order (the page tabs above them and the note at
+# the window's foot are the window's own).
+Calculation = collections.namedtuple("Calculation", "entries announced review")
+Page = collections.namedtuple("Page", "name calculated blank")
+
+# The unit group's two rows, with the 100株 chosen earlier; Orca says the
+# items' states in English under the test's C locale.
+UNIT_ROWS = ("not selected 1株 not selected 10株 selected 100株 not selected 1000株",
+             "not selected 5株 not selected 50株 not selected 500株")
+
+# Every page, in the order Ctrl+Tab shows them, each with a calculation that
+# shows results and one that leaves every result blank. The profit-and-loss
+# page takes the quantity page's entries as they then stand.
+PAGES = [
+    Page("売買可能数計算",
+         Calculation(("1000000", "1234"), "売買可能株数 800株、差し引き余力 12,800円",
+                     ("余力入力 対象株価", "1000000 1234", *UNIT_ROWS,
+                      "売買可能株数 差し引き余力", "800 株 12,800 円", "計算")),
+         Calculation(("0", "1234"), "売買可能株数 空欄、差し引き余力 空欄",
+                     ("余力入力 対象株価", "0 1234", *UNIT_ROWS,
+                      "売買可能株数 差し引き余力", "株 円", "計算"))),
+    Page("損益率計算",
+         Calculation(("10", "5"),
+                     "利益確定ライン株価 1,357円、損切り確定ライン株価 1,172円、"
+                     "利益 98,400円、損失 -49,600円",
+                     ("損益率計算", "利益確定％ 損切り確定％", "10 5",
+                      "利益確定ライン株価 損切り確定ライン株価", "1,357 円 1,172 円",
+                      "利益 損失", "98,400 円 -49,600 円", "計算")),
+         Calculation(("0", "0"),
+                     "利益確定ライン株価 空欄、損切り確定ライン株価 空欄、利益 空欄、損失 空欄",
+                     ("損益率計算", "利益確定％ 損切り確定％", "0 0",
+                      "利益確定ライン株価 損切り確定ライン株価", "円 円",
+                      "利益 損失", "円 円", "計算"))),
+]
+# Flat review's last line: the note at the window's foot.
+LAST_LINE = "計算結果は参考値です"
 
 # Orca's own start-up, as its launcher does it, but under another process
 # name: the launcher refuses to run beside any other "orca" of the same user.
@@ -232,8 +274,77 @@ def with_orca_key(key):
                                   check=True)
 
 
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
+def activate(window):
+    """Activates the window and returns once the window manager has made it
+    the active one: xdotool's --sync returns, and with status 0, also when
+    the manager refuses."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=BOUND_S)
+    if not poll(lambda: active_window() == window):
+        raise RuntimeError(f"the window manager did not make {window} the active window")
+
+
 def notice(text):
     return lambda line: line.startswith("通知 " + text)
+
+
+def entered(*texts):
+    """Types each text over what an entry holds, from the focused entry on."""
+    actions = []
+    for index, text in enumerate(texts):
+        actions += [keys("Tab")] if index else []
+        actions += [keys("ctrl+a"), typed(text)]
+    return steps(*actions)
+
+
+def numbers_in(announced):
+    return re.findall(r"[\d,]*\d", announced)
+
+
+def flat_review(session):
+    """Everything flat review reads from the top line down to the last.
+    Orca's review keys are the keypad's without Num Lock: KP_Home with its
+    modifier goes to the top line, KP_Page_Up to the next one."""
+    said = session.said_after(with_orca_key("KP_Home"), lambda line: True, 5)
+    for _ in range(20):
+        if any(LAST_LINE in line for line in said):
+            break
+        said += session.said_after(keys("KP_Page_Up"), lambda line: True, 5)
+    return said
+
+
+def reads_in_order(said, lines):
+    """Whether each of lines was said, in this order, others between them
+    or not."""
+    position = 0
+    for line in lines:
+        position = next((i + 1 for i in range(position, len(said)) if said[i] == line), None)
+        if position is None:
+            return False
+    return True
+
+
+def review_after(session, page, calculation, next_page):
+    """Shows the next page with Ctrl+Tab if asked, types the calculation into
+    it and calculates from the control after its entries, then reviews the
+    window; returns what review read. Qt waits only 100 ms for Orca to take
+    a key and then hands it to the window all the same: in an entry, a review
+    key that Orca took too slowly would move the caret, and Orca would start
+    its review afresh from there."""
+    said = session.said_after(
+        steps(*([keys("ctrl+Tab")] if next_page else []), entered(*calculation.entries),
+              keys("Tab", "Return")),
+        notice(calculation.announced))
+    check(any(notice(calculation.announced)(line) for line in said),
+          f"{page}, {calculation.entries}: Orca says {calculation.announced}: {said}")
+    said = flat_review(session)
+    check(reads_in_order(said, calculation.review),
+          f"{page}, {calculation.entries}: flat review reads {calculation.review}: {said}")
+    return said
 
 
 def main():
@@ -249,9 +360,8 @@ def main():
             return
         # The window may be active, and its first focus told, before this
         # asks for it: what Orca said of it since the program started counts.
-        said = session.said_after(
-            lambda: subprocess.run(["xdotool", "windowactivate", "--sync", window[0]]),
-            lambda line: "ページタブ" in line, since=0)
+        said = session.said_after(lambda: activate(window[0]), lambda line: "ページタブ" in line,
+                                  since=0)
         check(any("計算の切り替え" in line for line in said if "ページタブ" in line),
               f"the tab bar is announced by its own name: {said}")
 
@@ -293,28 +403,27 @@ def main():
         check("単元株数選択" in " ".join(said) and "100株" in " ".join(said),
               f"Where Am I in the unit group names the group and the unit: {said}")
 
-        # Orca's review keys are the keypad's without Num Lock: KP_Home with
-        # its modifier goes to the top line, KP_Page_Up to the next one.
-        said = session.said_after(with_orca_key("KP_Home"), lambda line: True, 5)
-        for _ in range(12):
-            if any("800" in line for line in said):
-                break
-            said += session.said_after(keys("KP_Page_Up"), lambda line: True, 5)
-        check(any(re.search(r"800 *株.*12,800 *円", line) for line in said),
-              f"flat review reads the results row with its numbers: {said}")
+        # From the unit group back to the first entry, where each page's
+        # calculation starts.
+        session.said_after(keys("shift+Tab", "shift+Tab", "shift+Tab"),
+                           lambda line: "余力入力" in line)
+        shown = [number for page in PAGES for number in numbers_in(page.calculated.announced)]
+        for index, page in enumerate(PAGES):
+            review_after(session, page.name, page.calculated, next_page=index > 0)
+        for page in PAGES:
+            said = review_after(session, page.name, page.blank, next_page=True)
+            read = [number for number in shown if any(number in line for line in said)]
+            check(not read, f"{page.name}, all blank: flat review reads no earlier number {read}")
 
         results = "売買可能株数 100株、差し引き余力 空欄"
         said = session.said_after(
-            steps(keys("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a"), typed("123400"),
-                  keys("Return")),
-            notice(results))
+            steps(keys("ctrl+Tab"), entered("123400"), keys("Return")), notice(results))
         check(any(notice(results)(line) for line in said),
               f"a zero result is said to be blank, not read as a number: {said}")
 
         results = "利益確定ライン株価 1,357円、損切り確定ライン株価 1,172円、利益 12,300円、損失 -6,200円"
         said = session.said_after(
-            steps(keys("ctrl+Tab"), typed("10"), keys("Tab"), typed("5"), keys("Return")),
-            notice(results))
+            steps(keys("ctrl+Tab"), entered("10", "5"), keys("Return")), notice(results))
         check(any(notice(results)(line) for line in said),
               f"the profit-and-loss page: Orca says its four results: {said}")
     finally:

@@ -8,7 +8,10 @@ calculation's outcome (its message, or its results with their captions and
 units) as a notification shown each time, and no event from the decorative
 frames when the pages switch. Also walks the tree: every focusable control
 has a Japanese name, the tab bar has its own, and each result exposes the
-text it shows and is labelled by its caption.
+text it shows and is labelled by its caption. Last, it reads the pages as a
+screen reader's AT-SPI library keeps them, each state as first read and then
+as the program tells it: each page, once shown, is showing and visible there
+with everything on it, and the other pages are neither.
 
     screen_reader_test.py PELORIN_BINARY
 
@@ -22,7 +25,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+sys.dont_write_bytecode = True  # the helpers leave no compiled file in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_tree import find, find_application, labelled_by, shown_text, walk  # noqa: E402
 
 BOUND_S = 20  # only so that a fault ends in a failure, not a hang
 ENTER_INTEGERS = "余力、株価を整数で入力して下さい"
@@ -38,36 +45,6 @@ def check(condition, what):
 def has_japanese(text):
     return any(0x3040 <= ord(c) <= 0x30FF or 0x4E00 <= ord(c) <= 0x9FFF or
                0xFF00 <= ord(c) <= 0xFFEF for c in text or "")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_application(pid):
-    deadline = time.monotonic() + BOUND_S
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def find(app, name, role):
-    for node in walk(app):
-        if node.name == name and node.getRole() == role:
-            return node
-    raise AssertionError(f"no {role} named {name}")
 
 
 class Listener:
@@ -104,14 +81,13 @@ def frames(events):
     return [e for e in events if not e[1] and e[2] in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)]
 
 
-def shown_text(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def labelled_by(node):
-    return [relation.getTarget(0).name for relation in node.getRelationSet()
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+def not_seen_as(nodes, showing_and_visible):
+    """Those of nodes that are not both showing and visible, or not neither,
+    as asked."""
+    wanted = (showing_and_visible, showing_and_visible)
+    return [f"{node.getRoleName()} '{node.name}'" for node in nodes
+            if (node.getState().contains(pyatspi.STATE_SHOWING),
+                node.getState().contains(pyatspi.STATE_VISIBLE)) != wanted]
 
 
 def calculate(button, entries):
@@ -126,7 +102,7 @@ def main():
                        LC_ALL="C.UTF-8", LANG="C.UTF-8")
     program = subprocess.Popen([binary], env=environment)
     try:
-        app = find_application(program.pid)
+        app = find_application(program.pid, BOUND_S)
         check(app is not None, "the program shows in the AT-SPI tree")
         if app is None:
             return
@@ -183,6 +159,30 @@ def main():
             lambda ev: any(e[1] == "売買可能数計算" and e[3] == 1 for e in ev))
         check(any(e[1] == "損益率計算" for e in events) and not frames(events),
               f"switching pages sends nothing of the decorative frames: {frames(events)}")
+
+        # A screen reader's AT-SPI library, which runs its main loop, keeps
+        # each state as it first read it and then as the program's events
+        # tell it; Orca reviews only what is showing and visible there. So:
+        # every page read while the first one shows, then each shown in turn,
+        # the first one last.
+        app.set_cache_mask(Atspi.Cache.DEFAULT)
+        tabs = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+        tabs = [tab for tab in tabs if tab.getRole() == pyatspi.ROLE_PAGE_TAB]
+        pages = [list(walk(find(app, tab.name, pyatspi.ROLE_FILLER))) for tab in tabs]
+        check(not not_seen_as(pages[0], True) and
+              not not_seen_as([node for page in pages[1:] for node in page], False),
+              "read first: the page shown is showing and visible, the others are neither")
+        for shown in list(range(1, len(pages))) + [0]:
+            hidden = [node for index, page in enumerate(pages) if index != shown for node in page]
+            tabs[shown].queryAction().doAction(0)
+            listener.wait_for(lambda ev: not not_seen_as(pages[shown], True) and
+                              not not_seen_as(hidden, False))
+            check(not not_seen_as(pages[shown], True),
+                  f"{tabs[shown].name} shown: a caching reader sees the page and everything on "
+                  f"it showing and visible: not so {not_seen_as(pages[shown], True)}")
+            check(not not_seen_as(hidden, False),
+                  f"{tabs[shown].name} shown: a caching reader sees the other pages neither "
+                  f"showing nor visible: not so {not_seen_as(hidden, False)}")
     finally:
         program.terminate()
         try:
