@@ -131,10 +131,29 @@ bool XStaysAbove(std::uint64_t window) {
   return reply.status == 0 && reply.output.find("_NET_WM_STATE_ABOVE") != std::string::npos;
 }
 
+// "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x1200004", "# 0x0" for none.
+std::optional<std::uint64_t> XActiveWindow() {
+  const XReply reply = AskX("xprop -root _NET_ACTIVE_WINDOW");
+  const std::string_view marker = "window id # 0x";
+  const std::size_t at = reply.output.find(marker);
+  if (reply.status != 0 || at == std::string::npos) {
+    return std::nullopt;
+  }
+  return ParseNumber(std::string_view(reply.output).substr(at + marker.size()), 16);
+}
+
+// xdotool's own wait (--sync) gives up after about 17 s without saying so
+// when the window manager does not activate the window; the root window's
+// property is the window manager's word.
 bool XActivate(std::uint64_t window) {
-  const XReply reply = AskX("xdotool windowactivate --sync " + Id(window));
+  const XReply reply = AskX("xdotool windowactivate " + Id(window));
   EXPECT_EQ(reply.status, 0) << reply.output;
-  return reply.status == 0;
+  std::optional<std::uint64_t> active;
+  if (!WaitUntil([&] { return (active = XActiveWindow()) == window; })) {
+    ADD_FAILURE() << "the window manager names " << active.value_or(0) << " active, not " << window;
+    return false;
+  }
+  return true;
 }
 
 bool XKey(std::string_view keys) {
