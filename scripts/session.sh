@@ -207,7 +207,10 @@ wine_session_start() {
   dir=$(mktemp -d /tmp/pelorin-wine.XXXXXX)
   session_on_exit wine_session_stop "$dir"
   export WINEPREFIX="$dir/prefix"
-  export WINEDEBUG=-all
+  # Wine's error lines, without its notes on what it leaves unimplemented;
+  # the same as fixme-all, but Debian's wine wrapper prints its advice to
+  # install the 32-bit Wine at every start unless the setting begins -all.
+  export WINEDEBUG=-all,err+all
   # No Mono and no Gecko: nothing here is .NET or HTML, and their installers
   # would ask a question that nobody answers. No menu builder: it would copy
   # the prefix's Start menu and file types into the desktop of whoever runs
