@@ -12,6 +12,10 @@
 #   wine_session_start           a Wine prefix with its server kept running;
 #                                exports WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES,
 #                                WINEARCH, PELORIN_WINE_SESSION (the prefix)
+#   wine_session_fixed_addresses "$0" "$@"
+#                                first thing in a script that runs Wine: runs
+#                                the script again without address-space
+#                                randomisation, unless it already is
 #   session_on_exit COMMAND...   anything else, in place of an EXIT trap, such
 #                                as session_end_process "$!"; $session_status
 #                                is then the exit status
@@ -172,14 +176,41 @@ wine_session_stop() {
   rm -rf "$dir"
 }
 
+# Each Wine process maps the shared user data at the fixed address
+# 0x7ffe0000, and Debian's Wine 8 has no preloader to keep that address free.
+# With address-space randomisation the kernel puts the heap of Wine's loader
+# (linked at 0x7d000000) anywhere in the gigabyte above it, now and then
+# across that address; the process then dies inside Wine before any of the
+# program's code runs ("failed to map the shared user data: c0000018";
+# CreateProcess fails with error 1359, or the program ends with no output).
+# Without randomisation the heap follows the loader, far below. The setting
+# is inherited by every process started from then on: the Wine server, the
+# programs ctest starts and the ones they start in turn.
+wine_session_fixed_addresses() {
+  wine_session_has_fixed_addresses || exec setarch --addr-no-randomize "$BASH" "$@"
+}
+
+wine_session_has_fixed_addresses() {
+  local personality
+  read -r personality </proc/self/personality
+  (((16#$personality & 16#0040000) != 0)) # ADDR_NO_RANDOMIZE
+}
+
 # No test run reads or leaves anything in ~/.wine, and none waits on a Mono or
 # Gecko installer prompt. Start it after the X session, so that it ends first.
 wine_session_start() {
+  if ! wine_session_has_fixed_addresses; then
+    echo "wine_session: call wine_session_fixed_addresses first" >&2
+    return 1
+  fi
   local dir
   dir=$(mktemp -d /tmp/pelorin-wine.XXXXXX)
   session_on_exit wine_session_stop "$dir"
   export WINEPREFIX="$dir/prefix"
-  export WINEDEBUG=-all
+  # Wine's error lines, without its notes on what it leaves unimplemented;
+  # the same as fixme-all, but Debian's wine wrapper prints its advice to
+  # install the 32-bit Wine at every start unless the setting begins -all.
+  export WINEDEBUG=-all,err+all
   # No Mono and no Gecko: nothing here is .NET or HTML, and their installers
   # would ask a question that nobody answers. No menu builder: it would copy
   # the prefix's Start menu and file types into the desktop of whoever runs

@@ -16,8 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# ctest runs the cross-built programs through Wine.
+# ctest runs the cross-built programs through Wine, without address-space
+# randomisation, which now and then puts the loader's heap where Wine needs
+# its shared user data (scripts/session.sh, wine_session_fixed_addresses).
+# setarch comes with util-linux, which every Debian system has.
 find_program(PELORIN_WINE wine PATHS /usr/bin /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(PELORIN_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PELORIN_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR setarch --addr-no-randomize ${PELORIN_WINE})
 endif()

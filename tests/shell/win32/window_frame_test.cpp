@@ -30,6 +30,12 @@ class WindowFrameTest : public PelorinWindowTest {
     const std::optional<std::uint64_t> window = FindXWindow("Pelorin");
     ASSERT_TRUE(window.has_value());
     xWindow_ = *window;
+    // Windows programs see the new window active as soon as Wine has the X
+    // focus; the window manager names it active a moment later, and would
+    // undo an activation of another window asked for before then.
+    std::optional<std::uint64_t> active;
+    ASSERT_TRUE(WaitUntil([&] { return (active = XActiveWindow()) == xWindow_; }))
+        << "the window manager names " << active.value_or(0) << " active, not " << xWindow_;
   }
 
   LONG_PTR ExtendedStyle() const { return GetWindowLongPtrW(pelorin_.Window(), GWL_EXSTYLE); }

@@ -126,15 +126,44 @@ std::optional<std::uint32_t> XOpacity(std::uint64_t window) {
   return static_cast<std::uint32_t>(value.value_or(0));
 }
 
-bool XStaysAbove(std::uint64_t window) {
+namespace {
+
+// Whether the window manager has put the window in this state, as in
+// "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_HIDDEN".
+bool XHasState(std::uint64_t window, std::string_view state) {
   const XReply reply = AskX("xprop -id " + Id(window) + " _NET_WM_STATE");
-  return reply.status == 0 && reply.output.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+  return reply.status == 0 && reply.output.find(state) != std::string::npos;
 }
 
+}  // namespace
+
+bool XStaysAbove(std::uint64_t window) {
+  return XHasState(window, "_NET_WM_STATE_ABOVE");
+}
+
+// "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x1200004", "# 0x0" for none.
+std::optional<std::uint64_t> XActiveWindow() {
+  const XReply reply = AskX("xprop -root _NET_ACTIVE_WINDOW");
+  const std::string_view marker = "window id # 0x";
+  const std::size_t at = reply.output.find(marker);
+  if (reply.status != 0 || at == std::string::npos) {
+    return std::nullopt;
+  }
+  return ParseNumber(std::string_view(reply.output).substr(at + marker.size()), 16);
+}
+
+// xdotool's own waits (--sync) give up after about 17 s without saying so
+// when the window manager does not do what was asked; the properties it sets
+// are its word.
 bool XActivate(std::uint64_t window) {
-  const XReply reply = AskX("xdotool windowactivate --sync " + Id(window));
+  const XReply reply = AskX("xdotool windowactivate " + Id(window));
   EXPECT_EQ(reply.status, 0) << reply.output;
-  return reply.status == 0;
+  std::optional<std::uint64_t> active;
+  if (!WaitUntil([&] { return (active = XActiveWindow()) == window; })) {
+    ADD_FAILURE() << "the window manager names " << active.value_or(0) << " active, not " << window;
+    return false;
+  }
+  return true;
 }
 
 bool XKey(std::string_view keys) {
@@ -144,9 +173,13 @@ bool XKey(std::string_view keys) {
 }
 
 bool XMinimise(std::uint64_t window) {
-  const XReply reply = AskX("xdotool windowminimize --sync " + Id(window));
+  const XReply reply = AskX("xdotool windowminimize " + Id(window));
   EXPECT_EQ(reply.status, 0) << reply.output;
-  return reply.status == 0;
+  if (!WaitUntil([&] { return XHasState(window, "_NET_WM_STATE_HIDDEN"); })) {
+    ADD_FAILURE() << "the window manager never hid " << window;
+    return false;
+  }
+  return true;
 }
 
 // xwininfo prints one "Name: value" line each, such as "  Width: 316".

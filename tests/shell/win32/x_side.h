@@ -33,6 +33,10 @@ std::optional<std::uint32_t> XOpacity(std::uint64_t window);
 // Whether the window manager keeps the window above others.
 bool XStaysAbove(std::uint64_t window);
 
+// The window that the window manager names active (_NET_ACTIVE_WINDOW);
+// none when it cannot be read.
+std::optional<std::uint64_t> XActiveWindow();
+
 // Makes the window the active one through the window manager, as a click on
 // it would, and waits until the window manager says it is. False on failure.
 bool XActivate(std::uint64_t window);
