@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <string_view>
 #include <vector>
 
 #include "shell/win32/handles.h"
@@ -27,14 +28,22 @@ class LiveRegions {
   // its new name; the status line with a message, or else the results, then
   // report a change of their live region, and a message raises an alert.
   void Announce(const Announcement& announcement);
+  // Words that no label shows, such as a copy made: the notice, a label of
+  // the window with no size that is made the first time, is named by them
+  // and reports a change of its live region, each time.
+  void Tell(std::string_view words);
   // Takes the marks off again, as the window is being destroyed.
   void Unmark();
 
  private:
+  void Mark(HWND label, LONG setting);
+  HWND Notice();
+
   const NativeControls& controls_;
   // None where the system offers no annotation.
   UniqueCom<IAccPropServices> annotations_;
   std::vector<ControlIndex> written_;
+  HWND notice_ = nullptr;  // a child window, destroyed with the window
 };
 
 }  // namespace pelorin::win32

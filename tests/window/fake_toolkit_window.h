@@ -31,6 +31,10 @@ class FakeToolkitWindow : public ToolkitWindow {
   std::vector<Announcement> announcements;
   std::vector<std::string> clicks;
   bool entriesFail = false;
+  std::vector<std::string> said;  // what AnnounceDone told, in order
+  std::string clipboard;
+  std::string lineEnd = "\n";
+  bool clipboardHeldElsewhere = false;
 
   std::string EntryText(ControlIndex entry) const override {
     if (entriesFail) {
@@ -60,6 +64,15 @@ class FakeToolkitWindow : public ToolkitWindow {
   void Announce(const Announcement& announcement) override {
     announcements.push_back(announcement);
   }
+  void AnnounceDone(std::string_view words) override { said.emplace_back(words); }
+  bool PutOnClipboard(std::string_view text) override {
+    if (clipboardHeldElsewhere) {
+      return false;
+    }
+    clipboard = text;
+    return true;
+  }
+  std::string_view LineEnd() const override { return lineEnd; }
   void ShowOpacity(const Opacity& opacity) override { opacities.push_back(opacity); }
   DisplayCharacters CurrentDisplayCharacters() const override { return {}; }
 
