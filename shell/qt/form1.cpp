@@ -8,6 +8,7 @@
 #include "shell/qt/font_heights.h"
 #include "shell/qt/key_binding.h"
 #include "shell/qt/pelorin_application.h"
+#include "shell/qt/result_menu.h"
 #include "ui_form1.h"
 #include "window/form_roles.h"
 
@@ -42,6 +43,7 @@ void TForm1::FormCreate() {
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     new pelorin::KeyBinding(this, *behaviour_);
+    new pelorin::ResultMenu(this, *toolkit_, *behaviour_);
     pelorin::NameQtCreatedControls(
         static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)));
   });
