@@ -28,9 +28,9 @@ class LiveRegions {
   // its new name; the status line with a message, or else the results, then
   // report a change of their live region, and a message raises an alert.
   void Announce(const Announcement& announcement);
-  // Words that no label shows, such as a copy made: the notice, a label of
-  // the window with no size that is made the first time, is named by them
-  // and reports a change of its live region, each time.
+  // Words that no label shows, such as a copy made: the spoken notice, a
+  // label of the window with no size that is made the first time, is named
+  // by them and reports a change of its live region, each time.
   void Tell(std::string_view words);
   // Takes the marks off again, as the window is being destroyed.
   void Unmark();
