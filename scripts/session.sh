@@ -240,5 +240,13 @@ wine_session_start() {
     cat "$log" >&2
     return 1
   fi
+  # Wine draws menus in its Tahoma, which has no Japanese; Windows links its
+  # menu font to a Japanese face, and so does this, to IPAPGothic.
+  if ! wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+    /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f >>"$log" 2>&1; then
+    echo "wine_session: the menu font's link could not be set" >&2
+    cat "$log" >&2
+    return 1
+  fi
   export PELORIN_WINE_SESSION="$WINEPREFIX"
 }

@@ -3,6 +3,7 @@
 #include "pages/page_wiring.h"
 #include "window/form_lookup.h"
 #include "window/form_roles.h"
+#include "window/result_copy.h"
 
 namespace pelorin {
 
@@ -97,6 +98,8 @@ void FormBehaviour::Perform(KeyAction action) {
       return ChooseAdjacentUnit(1);
     case KeyAction::kPreviousUnit:
       return ChooseAdjacentUnit(-1);
+    case KeyAction::kCopyPage:
+      return CopyPage();
   }
 }
 
@@ -134,6 +137,37 @@ void FormBehaviour::ChooseAdjacentUnit(int step) {
   }
 }
 
+std::optional<Result> FormBehaviour::ResultAt(int x, int y, int dpi) const {
+  return pelorin::ResultAt(window_.ShowingPage(), x, y, dpi);
+}
+
+void FormBehaviour::CopyResult(Result result) {
+  errors_.Guard([&] {
+    Copy(CopiedNumber(NumberShownBy(result)),
+         CopiedResultWords(Describe(form::ControlsOf(result).caption).text));
+  });
+}
+
+void FormBehaviour::CopyPage() {
+  const int page = window_.ShowingPage();
+  std::vector<CopiedResult> copied;
+  for (const Result result : ResultsOf(page)) {
+    copied.push_back({Describe(form::ControlsOf(result).caption).text, NumberShownBy(result)});
+  }
+  const ControlIndex pageControl = Pages().at(static_cast<std::size_t>(page));
+  Copy(CopiedLines(copied, window_.LineEnd()), CopiedPageWords(Describe(pageControl).text));
+}
+
+// A result no calculation has written yet is blank.
+std::optional<std::int64_t> FormBehaviour::NumberShownBy(Result result) const {
+  const auto shown = shownNumbers_.find(result);
+  return shown == shownNumbers_.end() ? std::nullopt : shown->second;
+}
+
+void FormBehaviour::Copy(const std::string& text, const std::string& words) {
+  window_.AnnounceDone(window_.PutOnClipboard(text) ? words : std::string(kCopyFailedWords));
+}
+
 // A number that is no item of the group chooses nothing.
 void FormBehaviour::UnitChecked(int item) {
   const auto count = static_cast<int>(Describe(form::kUnitGroup).items.size());
@@ -161,6 +195,7 @@ void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
   const ControlIndex label = form::ControlsOf(result).label;
   window_.ShowLabel(label, shown.text, shown.number);
   shown_.push_back({label, shown.text});
+  shownNumbers_[result] = shown.number;
 }
 
 DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,13 @@ class FormBehaviour : private PageControls {
   // took it and it must go no further.
   bool KeyPressed(Key key, Modifiers modifiers);
 
+  // Copying: the result whose box is at (x, y) in device pixels on the
+  // showing page laid out at `dpi`, where a toolkit offers the menu with
+  // kCopyCommand; and that command chosen on it, which puts its number on
+  // the clipboard. Ctrl+Shift+C (KeyPressed) copies every result of the page.
+  std::optional<Result> ResultAt(int x, int y, int dpi) const;
+  void CopyResult(Result result);
+
   // An item of the trading-unit group has become the checked one, by
   // whatever means. Its handler runs only when that changes the choice, and
   // never for a number outside the group's items.
@@ -58,6 +68,9 @@ class FormBehaviour : private PageControls {
   void MoveFocus(int step);
   void ShowAdjacentPage(int step);
   void ChooseAdjacentUnit(int step);
+  void CopyPage();
+  std::optional<std::int64_t> NumberShownBy(Result result) const;
+  void Copy(const std::string& text, const std::string& words);
 
   ToolkitWindow& window_;
   EscapedErrors& errors_;
@@ -65,6 +78,8 @@ class FormBehaviour : private PageControls {
   int checkedUnit_;
   // What the running calculation has shown, for its announcement.
   std::vector<ShownLabel> shown_;
+  // The number each result stands for now; none for a blank one.
+  std::map<Result, std::optional<std::int64_t>> shownNumbers_;
 };
 
 }  // namespace pelorin

@@ -90,6 +90,16 @@ ControlIndex FirstTabStopOf(int page) {
   return kNoControl;
 }
 
+std::vector<Result> ResultsOf(int page) {
+  std::vector<Result> results;
+  for (const Result result : form::kResults) {
+    if (PageOf(form::ControlsOf(result).label) == page) {
+      results.push_back(result);
+    }
+  }
+  return results;
+}
+
 std::optional<ResultControls> ResultControlsOf(ControlIndex label) {
   for (const Result result : form::kResults) {
     if (form::ControlsOf(result).label == label) {

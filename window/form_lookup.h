@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/page_controls.h"
 #include "window/form_description.h"
 
 namespace pelorin {
@@ -38,6 +39,9 @@ ControlIndex NextTabStop(ControlIndex current, int step, int page);
 
 // The first tab stop inside `page`, kNoControl for none.
 ControlIndex FirstTabStopOf(int page);
+
+// The results shown on `page`, in the order its calculation writes them.
+std::vector<Result> ResultsOf(int page);
 
 // The caption, unit and box of a result label, if it is one.
 std::optional<ResultControls> ResultControlsOf(ControlIndex label);

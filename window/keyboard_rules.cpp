@@ -21,6 +21,12 @@ KeyAction TabAction(Modifiers m) {
   return m.shift ? KeyAction::kPreviousTabStop : KeyAction::kNextTabStop;
 }
 
+// Ctrl+Shift+C copies the page's results; Ctrl+C stays an entry's own copy
+// of its selected text.
+KeyAction LetterCAction(Modifiers m) {
+  return m.ctrl && m.shift && !m.alt ? KeyAction::kCopyPage : KeyAction::kPassOn;
+}
+
 }  // namespace
 
 KeyAction ActionFor(Key key, Modifiers modifiers, bool inUnitGroup) {
@@ -35,6 +41,8 @@ KeyAction ActionFor(Key key, Modifiers modifiers, bool inUnitGroup) {
     case Key::kLeft:
     case Key::kUp:
       return inUnitGroup ? KeyAction::kPreviousUnit : KeyAction::kPassOn;
+    case Key::kC:
+      return LetterCAction(modifiers);
     case Key::kOther:
       return KeyAction::kPassOn;
   }

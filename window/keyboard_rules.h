@@ -4,7 +4,8 @@ namespace pelorin {
 
 // The keys that hold across the whole window, wherever the focus is on it.
 
-enum class Key { kEnter, kTab, kLeft, kRight, kUp, kDown, kOther };
+// kC is the letter key C, whatever the keyboard's layout calls it.
+enum class Key { kEnter, kTab, kLeft, kRight, kUp, kDown, kC, kOther };
 
 struct Modifiers {
   bool shift = false;
@@ -22,6 +23,7 @@ enum class KeyAction {
   kPreviousTabStop,  //
   kNextUnit,         // the next trading unit is chosen, round the end
   kPreviousUnit,     //
+  kCopyPage,         // every result of the showing page goes to the clipboard
 };
 
 // What a key does. `inUnitGroup`: the focus is on the trading-unit choice.

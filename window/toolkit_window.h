@@ -45,6 +45,15 @@ class ToolkitWindow {
   // has live regions, each label written reports its change, and those the
   // announcement marks as telling the outcome report it.
   virtual void Announce(const Announcement& announcement) = 0;
+  // Tells assistive technology, wherever the focus is, what was done where
+  // nothing on the screen shows it (a copy made): said each time.
+  virtual void AnnounceDone(std::string_view words) = 0;
+
+  // Puts plain text on the system's clipboard for other programs to paste;
+  // false when the clipboard could not be had.
+  virtual bool PutOnClipboard(std::string_view text) = 0;
+  // How lines end in the system's plain text.
+  virtual std::string_view LineEnd() const = 0;
 
   virtual void ShowOpacity(const Opacity& opacity) = 0;
   virtual DisplayCharacters CurrentDisplayCharacters() const = 0;

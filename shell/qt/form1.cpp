@@ -7,6 +7,7 @@
 #include "shell/qt/accessible_names.h"
 #include "shell/qt/font_heights.h"
 #include "shell/qt/pelorin_application.h"
+#include "shell/qt/result_menu.h"
 #include "ui_form1.h"
 #include "window/form_lookup.h"
 #include "window/form_roles.h"
@@ -56,6 +57,7 @@ void TForm1::FormCreate() {
                          Qt::AlignVCenter);
     }
     keyBinding_ = std::make_unique<pelorin::KeyBinding>(this, *behaviour_);
+    new pelorin::ResultMenu(this, *toolkit_, *behaviour_);
     pelorin::NameQtCreatedControls(
         static_cast<QTabWidget*>(toolkit_->Widget(pelorin::form::kPages)),
         pelorin::Describe(pelorin::form::kPages).tabBarNames);

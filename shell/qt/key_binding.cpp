@@ -27,6 +27,8 @@ Key KeyOf(int qtKey) {
       return Key::kUp;
     case Qt::Key_Down:
       return Key::kDown;
+    case Qt::Key_C:
+      return Key::kC;
     default:
       return Key::kOther;
   }

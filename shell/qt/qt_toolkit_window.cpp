@@ -1,6 +1,7 @@
 #include "shell/qt/qt_toolkit_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -108,6 +109,17 @@ void QtToolkitWindow::FocusFromKeyboard(ControlIndex control) {
 
 void QtToolkitWindow::Announce(const Announcement& announcement) {
   notice_->Tell(QString::fromStdString(announcement.text));
+}
+
+void QtToolkitWindow::AnnounceDone(std::string_view words) {
+  notice_->Tell(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+}
+
+// The application owns the clipboard's text until another program takes it.
+bool QtToolkitWindow::PutOnClipboard(std::string_view text) {
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return true;
 }
 
 // A Wayland client can set neither its opacity nor its stacking, and Qt

@@ -12,7 +12,7 @@ class OutcomeNotice;
 
 // The Qt window as the window's rules see it: each control of the window
 // description is the widget of its name under the window. A calculation's
-// outcome is told through the window's notice.
+// outcome, and a copy made, are told through the window's notice.
 class QtToolkitWindow : public ToolkitWindow {
  public:
   explicit QtToolkitWindow(QWidget* window);
@@ -28,6 +28,10 @@ class QtToolkitWindow : public ToolkitWindow {
   ControlIndex FocusedControl() const override;
   void FocusFromKeyboard(ControlIndex control) override;
   void Announce(const Announcement& announcement) override;
+  void AnnounceDone(std::string_view words) override;
+  bool PutOnClipboard(std::string_view text) override;
+  // X11's and Wayland's plain text ends its lines with a line feed.
+  std::string_view LineEnd() const override { return "\n"; }
   void ShowOpacity(const Opacity& opacity) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 

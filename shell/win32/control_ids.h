@@ -43,6 +43,10 @@ constexpr int ControlId(std::string_view name) {
   return 0;
 }
 
+// The spoken notice, a label the window adds for words that no control
+// shows (a copy made), with no place on the screen: beyond every kind's IDs.
+inline constexpr int kNoticeId = 1700;
+
 // The ID of item `index` of the radio group whose ID is `groupId`.
 constexpr int RadioItemId(int groupId, int index) {
   return groupId + 1 + index;

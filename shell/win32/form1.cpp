@@ -12,6 +12,7 @@
 #include "shell/win32/live_regions.h"
 #include "shell/win32/native_controls.h"
 #include "shell/win32/painting.h"
+#include "shell/win32/result_menu.h"
 #include "shell/win32/text_encoding.h"
 #include "shell/win32/win32_window.h"
 #include "shell/win32/window_layout.h"
@@ -151,6 +152,11 @@ LRESULT TForm1::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu(hwnd, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+        return 0;
+      }
+      break;
     case DM_GETDEFID:
       return MAKELRESULT(parts_->toolkit.DefaultButtonId(), DC_HASDEFID);
     default:
@@ -222,6 +228,27 @@ void TForm1::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
 
 HBRUSH TForm1::OnCtlColor(HWND, HDC dc, HWND, int) {
   return pelorin::win32::ColourControl(dc);
+}
+
+// A right click over a result's box, the page's point at the window's DPI,
+// offers コピー. From the keyboard (no point) there is none: no result takes
+// the focus, and Ctrl+Shift+C copies them all.
+bool TForm1::OnContextMenu(HWND hwnd, int x, int y) {
+  if (x == -1 && y == -1) {
+    return false;
+  }
+  const auto page = static_cast<std::size_t>(parts_->toolkit.ShowingPage());
+  POINT at{x, y};
+  ScreenToClient(parts_->controls.Handle(pelorin::Pages().at(page)), &at);
+  const std::optional<pelorin::Result> result =
+      parts_->behaviour.ResultAt(at.x, at.y, static_cast<int>(GetDpiForWindow(hwnd)));
+  if (!result) {
+    return false;
+  }
+  if (pelorin::win32::ChooseCopyFromMenu(hwnd, {x, y})) {
+    parts_->behaviour.CopyResult(*result);
+  }
+  return true;
 }
 
 void TForm1::OnActivateApp(HWND hwnd, BOOL active, DWORD) {

@@ -44,6 +44,7 @@ class TForm1 {
   LRESULT OnNotify(HWND hwnd, int id, NMHDR* header);
   void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
   HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND control, int type);
+  bool OnContextMenu(HWND hwnd, int x, int y);
   void OnActivateApp(HWND hwnd, BOOL active, DWORD thread);
   void OnApplicationActivation(bool active);
   void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimised);

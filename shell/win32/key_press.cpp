@@ -17,6 +17,8 @@ Key KeyOf(WPARAM virtualKey) {
       return Key::kUp;
     case VK_DOWN:
       return Key::kDown;
+    case 'C':
+      return Key::kC;
     default:
       return Key::kOther;
   }

@@ -1,5 +1,14 @@
 #include "shell/win32/live_regions.h"
 
+#include <windowsx.h>
+
+#include <stdexcept>
+
+#include "shell/win32/control_ids.h"
+#include "shell/win32/text_encoding.h"
+#include "window/form_lookup.h"
+#include "window/form_roles.h"
+
 namespace pelorin::win32 {
 namespace {
 
@@ -40,13 +49,20 @@ LiveRegions::LiveRegions(const NativeControls& controls)
     return;
   }
   for (const LiveRegion& region : pelorin::LiveRegions()) {
-    VARIANT setting;
-    VariantInit(&setting);
-    setting.vt = VT_I4;
-    setting.lVal = region.urgency == Urgency::kAssertive ? kAssertive : kPolite;
-    annotations_->SetHwndProp(controls_.Handle(region.label), static_cast<DWORD>(OBJID_CLIENT),
-                              CHILDID_SELF, kLiveSettingProperty, setting);
+    Mark(controls_.Handle(region.label), region.urgency == Urgency::kAssertive ? kAssertive : kPolite);
   }
+}
+
+void LiveRegions::Mark(HWND label, LONG setting) {
+  if (!annotations_) {
+    return;
+  }
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_I4;
+  value.lVal = setting;
+  annotations_->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                            kLiveSettingProperty, value);
 }
 
 // The same outcome as the last is said again; a label's text is in place
@@ -77,13 +93,44 @@ void LiveRegions::Alert(const WrittenLabel& written) {
   }
 }
 
+// The notice's text is in place before the reader hears of it.
+void LiveRegions::Tell(std::string_view words) {
+  HWND notice = Notice();
+  SetWindowTextW(notice, Utf8ToWide(words).c_str());
+  Notify(EVENT_OBJECT_NAMECHANGE, notice);
+  Notify(EVENT_OBJECT_LIVEREGIONCHANGED, notice);
+}
+
+// A label of the window beside the status line, with no size, so that it
+// shows nothing; not a tab stop.
+HWND LiveRegions::Notice() {
+  if (notice_ == nullptr) {
+    HWND window = GetAncestor(controls_.Handle(form::kStatusLine), GA_ROOT);
+    notice_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+                              0, 0, 0, window, reinterpret_cast<HMENU>(INT_PTR{kNoticeId}),
+                              GetWindowInstance(window), nullptr);
+    if (notice_ == nullptr) {
+      throw std::runtime_error("cannot create the window's notice");
+    }
+    Mark(notice_, kPolite);
+  }
+  return notice_;
+}
+
 void LiveRegions::Unmark() {
   if (!annotations_) {
     return;
   }
+  std::vector<HWND> marked;
   for (const LiveRegion& region : pelorin::LiveRegions()) {
-    annotations_->ClearHwndProps(controls_.Handle(region.label), static_cast<DWORD>(OBJID_CLIENT),
-                                 CHILDID_SELF, &kLiveSettingProperty, 1);
+    marked.push_back(controls_.Handle(region.label));
+  }
+  if (notice_ != nullptr) {
+    marked.push_back(notice_);
+  }
+  for (HWND label : marked) {
+    annotations_->ClearHwndProps(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 &kLiveSettingProperty, 1);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <string_view>
 #include <vector>
 
 #include "shell/win32/handles.h"
@@ -25,18 +26,25 @@ class LiveRegions {
   // region is an alert while it shows a text (AddedStates): it raises one as
   // it tells, and again as its alert ends.
   void Announce(const Announcement& announcement);
+  // Words that no label shows, such as a copy made: the spoken notice, a
+  // label of the window with no size that is made the first time, is named
+  // by them and reports a change of its live region, each time.
+  void Tell(std::string_view words);
   // Takes the marks off again, as the window is being destroyed.
   void Unmark();
 
  private:
   // Raises the alert of an urgent live region the calculation wrote.
   void Alert(const WrittenLabel& written);
+  void Mark(HWND label, LONG setting);
+  HWND Notice();
 
   const NativeControls& controls_;
   // None where the system offers no annotation.
   UniqueCom<IAccPropServices> annotations_;
   // The urgent live regions that show an alert.
   std::vector<ControlIndex> alerting_;
+  HWND notice_ = nullptr;  // a child window, destroyed with the window
 };
 
 }  // namespace pelorin::win32

@@ -14,10 +14,12 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TTabSheet";
 
-// What the page's controls report goes to the window, which binds them.
+// What the page's controls report goes to the window, which binds them; so
+// does a right click on the page, which its labels let through.
 bool IsForTheWindow(UINT message) {
   switch (message) {
     case WM_COMMAND:
+    case WM_CONTEXTMENU:
     case WM_NOTIFY:
     case WM_DRAWITEM:
     case WM_CTLCOLORSTATIC:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "shell/win32/clipboard.h"
 #include "shell/win32/control_ids.h"
 #include "shell/win32/text_encoding.h"
 #include "window/form_lookup.h"
@@ -42,6 +43,14 @@ void Win32Window::ShowLabel(ControlIndex label, std::string_view text,
 
 void Win32Window::Announce(const Announcement& announcement) {
   liveRegions_.Announce(announcement);
+}
+
+void Win32Window::AnnounceDone(std::string_view words) {
+  liveRegions_.Tell(words);
+}
+
+bool Win32Window::PutOnClipboard(std::string_view text) {
+  return PutTextOnClipboard(window_, Utf8ToWide(text));
 }
 
 int Win32Window::CheckedItem(ControlIndex group) const {

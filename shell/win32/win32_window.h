@@ -28,6 +28,11 @@ class Win32Window : public ToolkitWindow {
   ControlIndex FocusedControl() const override;
   void FocusFromKeyboard(ControlIndex control) override;
   void Announce(const Announcement& announcement) override;
+  void AnnounceDone(std::string_view words) override;
+  bool PutOnClipboard(std::string_view text) override;
+  // Windows' plain text, and the spreadsheets that paste it, end a line with
+  // a carriage return and a line feed.
+  std::string_view LineEnd() const override { return "\r\n"; }
   void ShowOpacity(const Opacity& opacity) override;
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 

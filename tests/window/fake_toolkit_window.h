@@ -33,6 +33,10 @@ class FakeToolkitWindow : public ToolkitWindow {
   bool entriesFail = false;
   // A label that cannot be written, kNoControl for none.
   ControlIndex failingLabel = kNoControl;
+  std::vector<std::string> said;  // what AnnounceDone told, in order
+  std::string clipboard;
+  std::string lineEnd = "\n";
+  bool clipboardHeldElsewhere = false;
 
   std::string EntryText(ControlIndex entry) const override {
     if (entriesFail) {
@@ -65,6 +69,15 @@ class FakeToolkitWindow : public ToolkitWindow {
   void Announce(const Announcement& announcement) override {
     announcements.push_back(announcement);
   }
+  void AnnounceDone(std::string_view words) override { said.emplace_back(words); }
+  bool PutOnClipboard(std::string_view text) override {
+    if (clipboardHeldElsewhere) {
+      return false;
+    }
+    clipboard = text;
+    return true;
+  }
+  std::string_view LineEnd() const override { return lineEnd; }
   void ShowOpacity(const Opacity& opacity) override { opacities.push_back(opacity); }
   DisplayCharacters CurrentDisplayCharacters() const override { return {}; }
 

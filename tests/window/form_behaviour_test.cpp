@@ -220,6 +220,104 @@ TEST_F(FormBehaviourTest, OnlyAnItemOfTheUnitGroupChangesTheChoice) {
   EXPECT_EQ(Shown(Result::kRemainingPower), "1,000,000");
 }
 
+// Ctrl+Shift+C copies the showing page's results as they stand, each as the
+// exact number behind its text, in lines ended as the system ends them, and
+// says so by the page's title. Entries: buying power, share price,
+// take-profit and stop-loss percents.
+TEST_F(FormBehaviourTest, CtrlShiftCCopiesEveryResultOfTheShowingPage) {
+  constexpr std::string_view kQuantity = "売買可能数計算の結果をコピーしました";
+  constexpr std::string_view kProfitLoss = "損益率計算の結果をコピーしました";
+  struct Case {
+    const char* name;
+    int page;
+    std::string_view entries[4];
+    int unit;
+    std::string lineEnd;
+    std::string_view want;
+    std::string_view wantSaid;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"nothing calculated yet", 0, {}, 4, "\n",
+       "売買可能株数\t0\n差し引き余力\t0\n", kQuantity},
+      {"the worked example", 0, {"1000000", "1234"}, 4, "\n",
+       "売買可能株数\t800\n差し引き余力\t12800\n", kQuantity},
+      {"on Windows", 0, {"1000000", "1234"}, 4, "\r\n",
+       "売買可能株数\t800\r\n差し引き余力\t12800\r\n", kQuantity},
+      {"a blank share count and a negative remainder", 0, {"-1050", "100"}, 0, "\n",
+       "売買可能株数\t0\n差し引き余力\t-50\n", kQuantity},
+      {"a 19-digit share count", 0, {"9223372036854775807", "1"}, 0, "\n",
+       "売買可能株数\t9223372036854775807\n差し引き余力\t0\n", kQuantity},
+      {"the profit-and-loss page", 1, {"1000000", "1234", "10", "5"}, 4, "\n",
+       "利益確定ライン株価\t1357\n損切り確定ライン株価\t1172\n利益\t98400\n損失\t-49600\n",
+       kProfitLoss},
+      {"the zero text of a failed calculation", 1, {"1000000", "1234", "", "5"}, 4, "\r\n",
+       "利益確定ライン株価\t0\r\n損切り確定ライン株価\t0\r\n利益\t0\r\n損失\t0\r\n", kProfitLoss},
+  };
+  // clang-format on
+  const Entry entries[] = {Entry::kBuyingPower, Entry::kSharePrice, Entry::kTakeProfitPercent,
+                           Entry::kStopLossPercent};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EscapedErrors errors;
+    FakeToolkitWindow window;
+    FormBehaviour behaviour(window, errors);
+    window.behaviour = &behaviour;
+    for (std::size_t i = 0; i < 4; ++i) {
+      window.entries[form::ControlOf(entries[i])] = c.entries[i];
+    }
+    window.checkedItem = c.unit;
+    window.showingPage = c.page;
+    window.lineEnd = c.lineEnd;
+    if (!c.entries[0].empty()) {
+      EXPECT_TRUE(behaviour.KeyPressed(Key::kEnter, {}));
+    }
+    EXPECT_TRUE(behaviour.KeyPressed(Key::kC, {.shift = true, .ctrl = true}));
+    EXPECT_EQ(window.clipboard, c.want);
+    EXPECT_EQ(window.said, std::vector<std::string>{std::string(c.wantSaid)});
+  }
+}
+
+// コピー on a result copies the number it shows now; the menu is offered
+// over its box, and Ctrl+C is left to the focused entry.
+TEST_F(FormBehaviourTest, CopyOnAResultCopiesTheNumberItShowsNow) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  window_.checkedItem = 4;
+  EXPECT_EQ(behaviour_.ResultAt(200, 150, 96), Result::kRemainingPower);
+  behaviour_.CopyResult(Result::kRemainingPower);
+  EXPECT_EQ(window_.clipboard, "0") << "blank before any calculation";
+  behaviour_.Button1Click();
+  behaviour_.CopyResult(Result::kRemainingPower);
+  EXPECT_EQ(window_.clipboard, "12800");
+  Enter(form::ControlOf(Entry::kBuyingPower), "-1050");
+  Enter(form::ControlOf(Entry::kSharePrice), "100");
+  window_.checkedItem = 0;
+  behaviour_.Button1Click();
+  behaviour_.CopyResult(Result::kRemainingPower);
+  EXPECT_EQ(window_.clipboard, "-50");
+  behaviour_.CopyResult(Result::kTradableShares);
+  EXPECT_EQ(window_.clipboard, "0");
+  EXPECT_EQ(window_.said, (std::vector<std::string>{
+                              "差し引き余力をコピーしました", "差し引き余力をコピーしました",
+                              "差し引き余力をコピーしました", "売買可能株数をコピーしました"}));
+  window_.focused = form::ControlOf(Entry::kBuyingPower);
+  EXPECT_FALSE(Press(Key::kC, {.ctrl = true}));
+  EXPECT_EQ(window_.clipboard, "0");
+  window_.showingPage = 1;
+  EXPECT_EQ(behaviour_.ResultAt(200, 150, 96), Result::kLoss);
+}
+
+// Another program can hold the clipboard; the user hears that nothing was
+// copied instead.
+TEST_F(FormBehaviourTest, ACopyThatCannotHaveTheClipboardSaysSo) {
+  window_.clipboardHeldElsewhere = true;
+  behaviour_.CopyResult(Result::kLoss);
+  EXPECT_TRUE(Press(Key::kC, {.shift = true, .ctrl = true}));
+  EXPECT_EQ(window_.said,
+            (std::vector<std::string>{"コピーできませんでした", "コピーできませんでした"}));
+}
+
 TEST_F(FormBehaviourTest, TranslucencyFollowsActivationAndWaitsWhileMinimised) {
   behaviour_.FormDeactivate();
   behaviour_.FormActivate();

@@ -48,6 +48,21 @@ TEST(FormLookupTest, TabStopsGoRoundTheEnds) {
   EXPECT_EQ(Describe(NextTabStop(kNoControl, 1, 0)).name, "PageControl1");
 }
 
+// In the order each page's calculation writes them, which is the order they
+// are announced and copied in; no page has another's.
+TEST(FormLookupTest, EachPageHasItsResultsInOrder) {
+  const auto labels = [](int page) {
+    std::vector<ControlIndex> shown;
+    for (const Result result : ResultsOf(page)) {
+      shown.push_back(form::ControlsOf(result).label);
+    }
+    return Names(shown);
+  };
+  EXPECT_EQ(labels(0), (Names_{"Label4", "Label22"}));
+  EXPECT_EQ(labels(1), (Names_{"Label10", "Label12", "Label16", "Label18"}));
+  EXPECT_EQ(labels(-1), Names_{});
+}
+
 TEST(FormLookupTest, PagesDefaultButtonsAndWhereAControlLives) {
   EXPECT_EQ(Names(Pages()), (Names_{"TabSheet1", "TabSheet2"}));
   EXPECT_EQ(DefaultButtonOf(0), form::kQuantityButton);

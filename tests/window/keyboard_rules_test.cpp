@@ -31,6 +31,12 @@ TEST(KeyboardRulesTest, EachKeyDoesWhatTheWindowSays) {
       {"Up in the unit group", Key::kUp, {}, true, KeyAction::kPreviousUnit},
       {"Left in an entry", Key::kLeft, {}, false, KeyAction::kPassOn},
       {"Down elsewhere", Key::kDown, {}, false, KeyAction::kPassOn},
+      {"Ctrl+Shift+C", Key::kC, {.shift = true, .ctrl = true}, false, KeyAction::kCopyPage},
+      {"Ctrl+Shift+C, units", Key::kC, {.shift = true, .ctrl = true}, true, KeyAction::kCopyPage},
+      {"Ctrl+C: an entry's own copy", Key::kC, {.ctrl = true}, false, KeyAction::kPassOn},
+      {"Shift+C: a capital C typed", Key::kC, {.shift = true}, false, KeyAction::kPassOn},
+      {"C typed", Key::kC, {}, false, KeyAction::kPassOn},
+      {"Ctrl+Alt+Shift+C", Key::kC, {true, true, true}, false, KeyAction::kPassOn},
       {"any other key", Key::kOther, {.ctrl = true}, true, KeyAction::kPassOn},
   };
   for (const Case& c : cases) {

@@ -5,8 +5,10 @@
 // switched on (run_under_x11 gives the X server and the D-Bus session).
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QMenu>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -127,6 +129,29 @@ TEST_F(AccessibilityEventsTest, EachCalculationTellsItsOutcome) {
     step.action();
     EXPECT_EQ(log.told(), step.want);
   }
+}
+
+// A copy is heard as a calculation is, through the notice, each time: what
+// was copied, by the result's caption or the page's title.
+TEST_F(AccessibilityEventsTest, EachCopyTellsWhatWasCopied) {
+  EventLog log;
+  QTest::keyClick(control("Edit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(log.told(), std::vector<QString>{"売買可能数計算の結果をコピーしました"});
+  QTest::keyClick(control("Edit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(log.told(), std::vector<QString>{"売買可能数計算の結果をコピーしました"});
+  pages()->setCurrentIndex(1);
+  QWidget* box = control("Bevel5");
+  QContextMenuEvent request(QContextMenuEvent::Mouse, box->geometry().center(),
+                            box->parentWidget()->mapToGlobal(box->geometry().center()));
+  QApplication::sendEvent(box->parentWidget(), &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  log.take();
+  menu->actions().front()->trigger();
+  EXPECT_EQ(log.told(), std::vector<QString>{"損失をコピーしました"});
+  menu->close();
+  QTest::keyClick(control("Edit3"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(log.told(), std::vector<QString>{"損益率計算の結果をコピーしました"});
 }
 
 // The notice is named before it shows, so that a reader finds the new text.

@@ -18,6 +18,7 @@
 
 #include "error_box_watch.h"
 #include "shell/qt/form1.h"
+#include "tool_run.h"
 #include "window/form_description.h"
 #include "window/translucency.h"
 
@@ -38,33 +39,6 @@ const QPoint kWindowPosition(pelorin::kForm1.client.x, pelorin::kForm1.client.y)
 // is exact).
 constexpr quint32 kInactiveOpacity = pelorin::kInactiveAlpha * 16843009u;
 constexpr quint32 kOpaque = 0xffffffffu;
-
-struct ToolRun {
-  bool finished = false;
-  int exitCode = -1;
-  QString output;
-  QString errors;
-};
-
-// Runs a helper program to its end while this process goes on handling its
-// own events: the helper may wait on the window manager, which may wait on
-// our window.
-ToolRun RunTool(const QString& program, const QStringList& arguments) {
-  ToolRun run;
-  QProcess process;
-  process.start(program, arguments);
-  run.finished = process.waitForStarted(kBoundMs) &&
-                 QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kBoundMs);
-  if (!run.finished) {
-    process.kill();
-    process.waitForFinished(kBoundMs);
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-  run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
-}
 
 QString Id(WId window) {
   return QString::number(window);

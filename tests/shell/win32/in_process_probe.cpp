@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -118,6 +119,23 @@ bool SetSeparatorsWithin(HWND window, wchar_t thousands, wchar_t decimal) {
     std::memcpy(&set, data->data(), sizeof set);
   }
   return set != FALSE;
+}
+
+std::optional<std::vector<std::string>> MenuItemTexts(HWND window, HWND menuWindow) {
+  const std::optional<std::vector<BYTE>> data =
+      Ask(window, kMenuItemsRequest, reinterpret_cast<LPARAM>(menuWindow), kMenuItemsTag);
+  if (!data.has_value()) {
+    return std::nullopt;
+  }
+  std::wstring joined(data->size() / sizeof(wchar_t), L'\0');
+  std::memcpy(joined.data(), data->data(), joined.size() * sizeof(wchar_t));
+  std::vector<std::string> texts;
+  for (std::size_t start = 0; start <= joined.size();) {
+    const std::size_t end = std::min(joined.find(L'\n', start), joined.size());
+    texts.push_back(Narrow(std::wstring_view(joined).substr(start, end - start)));
+    start = end + 1;
+  }
+  return texts;
 }
 
 }  // namespace pelorin::win32::testing

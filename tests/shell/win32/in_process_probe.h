@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Reads and changes what only the window's own program can: a menu or font
@@ -25,5 +26,9 @@ std::optional<LOGFONTW> ControlFont(HWND window, int controlId);
 // as every program would on Windows. Sends no notification. True when both
 // were set.
 bool SetSeparatorsWithin(HWND window, wchar_t thousands, wchar_t decimal);
+
+// The texts of the items of the popup menu the window's program shows in
+// `menuWindow`, in menu order, as UTF-8; none when the probe could not run.
+std::optional<std::vector<std::string>> MenuItemTexts(HWND window, HWND menuWindow);
 
 }  // namespace pelorin::win32::testing

@@ -3,6 +3,7 @@
 // the answer back.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "find_descendant.h"
@@ -52,6 +53,20 @@ void SetSeparators(const CWPSTRUCT& request) {
   Answer(request, kSeparatorsTag, &set, sizeof set);
 }
 
+// A menu handle means something only in the program that made it.
+void AnswerMenuItems(const CWPSTRUCT& request) {
+  const auto menu = reinterpret_cast<HMENU>(
+      SendMessageW(reinterpret_cast<HWND>(request.lParam), MN_GETHMENU, 0, 0));
+  std::wstring joined;
+  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+    joined += (i == 0 ? L"" : L"\n");
+    joined += text;
+  }
+  Answer(request, kMenuItemsTag, joined.data(), joined.size() * sizeof(wchar_t));
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -59,6 +74,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
   static const UINT systemMenu = RegisterWindowMessageW(kSystemMenuRequest);
   static const UINT controlFont = RegisterWindowMessageW(kControlFontRequest);
   static const UINT separators = RegisterWindowMessageW(kSeparatorsRequest);
+  static const UINT menuItems = RegisterWindowMessageW(kMenuItemsRequest);
   const auto& request = *reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION) {
     if (request.message == systemMenu) {
@@ -67,6 +83,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
       AnswerControlFont(request);
     } else if (request.message == separators) {
       SetSeparators(request);
+    } else if (request.message == menuItems) {
+      AnswerMenuItems(request);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

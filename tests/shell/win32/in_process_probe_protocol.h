@@ -27,4 +27,9 @@ inline constexpr ULONG_PTR kControlFontTag = 0x50464E54;  // "PFNT"
 inline constexpr wchar_t kSeparatorsRequest[] = L"PelorinProbeSetSeparators";
 inline constexpr ULONG_PTR kSeparatorsTag = 0x50534550;  // "PSEP"
 
+// The texts of the items of a popup menu the program shows, as UTF-16
+// separated by L'\n'. The argument is the menu's window (class #32768).
+inline constexpr wchar_t kMenuItemsRequest[] = L"PelorinProbeMenuItems";
+inline constexpr ULONG_PTR kMenuItemsTag = 0x504D4954;  // "PMIT"
+
 }  // namespace pelorin::win32::testing
