@@ -80,7 +80,6 @@ void TForm1::RegisterClasses(HINSTANCE instance, HICON icon, HICON smallIcon) {
   form.hIcon = icon;
   form.hIconSm = smallIcon;
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  form.hbrBackground = pelorin::win32::GroundBrush();
   form.lpszClassName = className.c_str();
   if (RegisterClassExW(&form) == 0) {
     throw std::runtime_error("cannot register the window class");
@@ -142,6 +141,8 @@ LRESULT TForm1::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
     HANDLE_MSG(hwnd, WM_SIZE, OnSize);
     HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
+    HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
+    HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, OnSysColorChange);
     HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
     case kApplicationActivation:
       OnApplicationActivation(wParam != FALSE);
@@ -299,6 +300,21 @@ void TForm1::OnWindowRestored(HWND hwnd) {
 
 void TForm1::OnSettingChange(HWND, LPCWSTR) {
   parts_->toolkit.RefreshDisplayCharacters();
+}
+
+// The ground is painted here rather than by the window class, whose brush
+// is fixed when it is registered, so that it follows high contrast.
+BOOL TForm1::OnEraseBkgnd(HWND hwnd, HDC dc) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillRect(dc, &client, pelorin::win32::GroundBrush());
+  return TRUE;
+}
+
+// High contrast turned on or off: every control paints again in the colours
+// it now calls for.
+void TForm1::OnSysColorChange(HWND hwnd) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The suggested place, at the size the description gives at the new DPI.

@@ -51,6 +51,8 @@ class TForm1 {
   void OnSize(HWND hwnd, UINT state, int width, int height);
   void OnWindowRestored(HWND hwnd);
   void OnSettingChange(HWND hwnd, LPCWSTR section);
+  BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+  void OnSysColorChange(HWND hwnd);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnDestroy(HWND hwnd);
 

@@ -48,11 +48,20 @@ void DrawBevels(HDC dc, ControlIndex parent, POINT origin, int dpi) {
   }
 }
 
-// The description's colour, or the system's window colour where it gives
-// none.
+// High contrast is the user asking every program for the system's colours,
+// so it outranks the description's.
+bool GroundIsTheSystems() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof contrast;
+  const bool highContrast =
+      SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) != FALSE &&
+      (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  return highContrast || kForm1Window.groundColor == kDefaultGroundColor;
+}
+
+// The description's colour, or the system's window colour.
 COLORREF GroundColor() {
-  return kForm1Window.groundColor == kDefaultGroundColor ? GetSysColor(COLOR_WINDOW)
-                                                         : ToColorRef(kForm1Window.groundColor);
+  return GroundIsTheSystems() ? GetSysColor(COLOR_WINDOW) : ToColorRef(kForm1Window.groundColor);
 }
 
 int DpiOf(HWND hwnd) {
@@ -62,9 +71,9 @@ int DpiOf(HWND hwnd) {
 }  // namespace
 
 // A brush of the description's colour is made once and kept while the
-// program runs: the window class paints with it.
+// program runs.
 HBRUSH GroundBrush() {
-  if (kForm1Window.groundColor == kDefaultGroundColor) {
+  if (GroundIsTheSystems()) {
     return GetSysColorBrush(COLOR_WINDOW);
   }
   static const UniqueBrush brush = [] {
