@@ -9,12 +9,6 @@
 #include "shell/qt/window_icon.h"
 #include "window/form_description.h"
 
-// The resources live in a static library, whose initialiser the linker would
-// drop unless it is called by name.
-static void InitResources() {
-  Q_INIT_RESOURCE(pelorin);
-}
-
 namespace pelorin {
 namespace {
 
@@ -44,7 +38,6 @@ void PreferX11Platform() {
 }
 
 void SetUpApplication(QApplication& application) {
-  InitResources();
   QApplication::setApplicationName(QStringLiteral("Pelorin"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorin"));
   QApplication::setDesktopFileName(QStringLiteral(PELORIN_APP_ID));

@@ -49,6 +49,14 @@ bool SizedLabel::event(QEvent* event) {
     case QEvent::Show:
       fitToText();
       break;
+    case QEvent::Polish: {
+      // Polishing comes once, when the window is first shown, to every
+      // label of it, the hidden pages' included; by then the label has its
+      // text and the font it is drawn in.
+      const bool handled = QLabel::event(event);
+      fitToText();
+      return handled;
+    }
     default:
       break;
   }
@@ -63,12 +71,21 @@ void SizedLabel::changeEvent(QEvent* event) {
 }
 
 // Qt scales the window by itself, so the rule places the label at 96 dpi.
+// Until it is polished, a label is still being built: its text, and the
+// font it will be drawn in, may yet change, and measuring would load and
+// shape glyphs at a size it never shows.
 void SizedLabel::fitToText() {
+  if (!testAttribute(Qt::WA_WState_Polished)) {
+    return;
+  }
   const ControlIndex control = FindControl(objectName().toStdString());
   if (control == kNoControl) {
     return;  // not yet named by the window description
   }
   const QFont face = font();
+  if (fitted_ && fittedText_ == text() && fittedFont_ == face) {
+    return;  // the rule gives the same place for the same text and face
+  }
   const LabelPlacement placement =
       PlaceLabel(control, text().toStdString(), kDesignDpi, [&](std::string_view t, int pixels) {
         QFont sized = face;
@@ -85,6 +102,9 @@ void SizedLabel::fitToText() {
   }
   const Rect& r = placement.rect;
   setGeometry(r.x, r.y, r.width, r.height);
+  fitted_ = true;
+  fittedText_ = text();
+  fittedFont_ = font();
 }
 
 }  // namespace pelorin

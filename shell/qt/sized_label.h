@@ -38,6 +38,10 @@ class SizedLabel : public QLabel {
   void fitToText();
 
   std::optional<qint64> shownNumber_;
+  // What the label was last fitted to.
+  bool fitted_ = false;
+  QString fittedText_;
+  QFont fittedFont_;
 };
 
 }  // namespace pelorin

@@ -1,28 +1,31 @@
 #include "shell/qt/window_icon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <map>
 
+#include "shell/qt/window_icon_pixels.h"
+
 namespace pelorin {
 namespace {
 
-// One image file per size, each decoded on its first use. A request for a
+// One image per size, each made a pixmap on its first use. A request for a
 // size between two is met by the next larger one, scaled down, and beyond
 // the largest by the largest; every mode and state look the same, as a
 // window's icon is only ever drawn in one.
-class IconFilesEngine : public QIconEngine {
+class IconPixelsEngine : public QIconEngine {
  public:
-  IconFilesEngine() {
-    for (const int size : {PELORIN_WINDOW_ICON_SIZES}) {
-      pixmaps_[size];
+  IconPixelsEngine() {
+    for (const IconPixels& image : kWindowIconImages) {
+      sizes_.try_emplace(image.side, image);
     }
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const QPixmap& image = Decoded(BestSize(std::max(size.width(), size.height())));
+    const QPixmap& image = PixmapOf(BestSize(std::max(size.width(), size.height())));
     return image.size() == size ? image
                                 : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -39,35 +42,42 @@ class IconFilesEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const auto& [size, image] : pixmaps_) {
+    for (const auto& [size, sized] : sizes_) {
       sizes.append(QSize(size, size));
     }
     return sizes;
   }
 
-  QIconEngine* clone() const override { return new IconFilesEngine(*this); }
+  QIconEngine* clone() const override { return new IconPixelsEngine(*this); }
 
  private:
   int BestSize(int wanted) const {
-    const auto fit = pixmaps_.lower_bound(wanted);
-    return fit != pixmaps_.end() ? fit->first : pixmaps_.rbegin()->first;
+    const auto fit = sizes_.lower_bound(wanted);
+    return fit != sizes_.end() ? fit->first : sizes_.rbegin()->first;
   }
 
-  const QPixmap& Decoded(int size) {
-    QPixmap& image = pixmaps_.at(size);
-    if (image.isNull()) {
-      image.load(QStringLiteral(":/icons/pelorin-%1.png").arg(size));
+  const QPixmap& PixmapOf(int size) {
+    Sized& sized = sizes_.at(size);
+    if (sized.pixmap.isNull()) {
+      const auto* bytes = reinterpret_cast<const uchar*>(sized.image.pixels);
+      sized.pixmap = QPixmap::fromImage(
+          QImage(bytes, sized.image.side, sized.image.side, QImage::Format_ARGB32));
     }
-    return image;
+    return sized.pixmap;
   }
 
-  std::map<int, QPixmap> pixmaps_;  // by size; null until decoded
+  struct Sized {
+    explicit Sized(const IconPixels& pixels) : image(pixels) {}
+    IconPixels image;
+    QPixmap pixmap;  // null until first asked for
+  };
+  std::map<int, Sized> sizes_;  // by side
 };
 
 }  // namespace
 
 QIcon WindowIcon() {
-  return QIcon(new IconFilesEngine);
+  return QIcon(new IconPixelsEngine);
 }
 
 }  // namespace pelorin

@@ -5,9 +5,9 @@
 namespace pelorin {
 
 // The window's icon in the sizes a window manager reads from the window
-// (PELORIN_WINDOW_ICON_SIZES), each drawn at its size. A size's image is
-// decoded only when something asks for that size, which Qt's own engine for
-// files, decoding every file as it is added, does not do.
+// (PELORIN_WINDOW_ICON_SIZES), each drawn at its size. The images are built
+// in as plain pixels, so nothing is decoded at start; a size becomes a
+// pixmap only when something asks for it.
 QIcon WindowIcon();
 
 }  // namespace pelorin
