@@ -27,8 +27,12 @@ testing::AssertionResult Shows(const QLineEdit* field, const QString& text) {
          << field->objectName().toStdString() << " shows \"" << field->text().toStdString() << "\"";
 }
 
+// Activates the field's window through the window manager, as a click on
+// it would, so that the X server sends it xdotool's keys, and gives the
+// field the focus there.
 void focus(QWidget* field) {
-  field->activateWindow();
+  xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+           QString::number(field->window()->winId())});
   field->setFocus(Qt::MouseFocusReason);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return field->hasFocus() && field->isActiveWindow(); }, kBoundMs));
@@ -42,11 +46,11 @@ TEST_F(X11InputMethodTest, EntriesGetHalfWidthDigitsWithTheInputMethodOn) {
   QLineEdit other;
   other.setObjectName("other");
   other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   ASSERT_NO_FATAL_FAILURE(focus(&other));
   xdotool({QStringLiteral("type"), QStringLiteral("--"), QStringLiteral("-500")});
   xdotool({QStringLiteral("key"), QStringLiteral("Return")});
   ASSERT_TRUE(Shows(&other, QStringLiteral("ー５００")));
-  other.hide();
 
   for (std::size_t i = 0; i < pelorin::kForm1.controls.size(); ++i) {
     if (pelorin::kForm1.controls[i].kind != pelorin::WidgetKind::kEdit) {
