@@ -40,10 +40,22 @@ class InputMethodWindowTest : public PelorinWindowTest {
     ASSERT_TRUE(IsWindowVisible(page)) << "Ctrl+Tab never showed " << Describe(control).name;
   }
 
+  // Tab, as a user goes round the page's stops, until the control has the
+  // focus.
+  void TabTo(ControlIndex control) {
+    const int id = IdOf(control);
+    for (std::size_t i = 0; i < kForm1.controls.size() && FocusedId() != id; ++i) {
+      const int before = FocusedId();
+      pelorin_.Press({{VK_TAB}});
+      WaitUntil([&] { return FocusedId() != before; });
+    }
+    ASSERT_TRUE(FocusIsOn(id)) << "Tab never reached " << Describe(control).name;
+  }
+
   // Pastes the text into the entry with Ctrl+V, from the clipboard.
   void Paste(ControlIndex entry, std::wstring_view text) {
     ASSERT_TRUE(PutOnTheClipboard(text));
-    pelorin_.Focus(IdOf(entry));
+    ASSERT_NO_FATAL_FAILURE(TabTo(entry));
     pelorin_.Press({{'V', kCtrl}});
   }
 };
@@ -63,7 +75,7 @@ TEST_F(InputMethodWindowTest, KeysStillTypeIntoEachEntry) {
   for (const ControlIndex entry : EveryEntry()) {
     SCOPED_TRACE(Describe(entry).name);
     ASSERT_NO_FATAL_FAILURE(ShowPageOf(entry));
-    pelorin_.Focus(IdOf(entry));
+    ASSERT_NO_FATAL_FAILURE(TabTo(entry));
     pelorin_.Type(L"-1");
     EXPECT_TRUE(Shows(entry, "-1"));
   }
