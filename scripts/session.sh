@@ -6,6 +6,9 @@
 #                                and, unless --no-wm, openbox; exports DISPLAY,
 #                                DBUS_SESSION_BUS_ADDRESS (and XDG_RUNTIME_DIR
 #                                where none is set)
+#   input_method_session_start   after x11_session_start: IBus with Anthy, on,
+#                                in a home of its own; exports IBUS_ADDRESS,
+#                                XDG_CONFIG_HOME and QT_IM_MODULE=ibus
 #   wayland_session_start        weston, headless, in a runtime folder of its
 #                                own; exports XDG_RUNTIME_DIR and
 #                                WAYLAND_DISPLAY and unsets DISPLAY
@@ -147,6 +150,42 @@ x11_session_start() {
     cat "$dir/openbox.log" >&2
     return 1
   fi
+}
+
+# A Japanese input method left on, as a user leaves it: IBus with Anthy as
+# its engine, in hiragana, where Anthy types full-width digits. Its bus
+# address, cache and Anthy's settings (a key file, not the user's dconf) live
+# in a folder of its own. Anthy's engine is a Python program run as python3
+# from PATH: Debian's, which has the GObject bindings it imports.
+input_method_session_start() {
+  local dir
+  dir=$(mktemp -d /tmp/pelorin-ibus.XXXXXX)
+  session_on_exit rm -rf "$dir"
+  local -a own=(env HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache"
+    GSETTINGS_BACKEND=keyfile PATH="/usr/bin:$PATH")
+  "${own[@]}" gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0
+  "${own[@]}" ibus-daemon --panel=disable </dev/null >"$dir/ibus.log" 2>&1 &
+  session_on_exit session_end_process "$!"
+  if ! session_poll 100 input_method_session_lists_anthy "${own[@]}"; then
+    echo "input_method_session: IBus did not offer Anthy" >&2
+    cat "$dir/ibus.log" >&2
+    return 1
+  fi
+  # Qt's IBus plugin finds the bus by the file IBus writes in the
+  # configuration folder, not by IBUS_ADDRESS alone.
+  IBUS_ADDRESS=$("${own[@]}" ibus address)
+  export IBUS_ADDRESS XDG_CONFIG_HOME="$dir/config" QT_IM_MODULE=ibus
+  # `ibus engine NAME` exits with 1 even where it chose the engine.
+  "${own[@]}" ibus engine anthy >/dev/null 2>&1 || true
+  if [[ "$("${own[@]}" ibus engine 2>/dev/null)" != anthy ]]; then
+    echo "input_method_session: Anthy could not be chosen" >&2
+    cat "$dir/ibus.log" >&2
+    return 1
+  fi
+}
+
+input_method_session_lists_anthy() {
+  "$@" ibus list-engine | grep -q '^ *anthy '
 }
 
 wayland_session_start() {

@@ -53,7 +53,10 @@ struct ControlDescription {
   int fontHeight;           // as the description gives it: negative, in pixels at 96 dpi
   TextAlignment alignment;  // an entry's is the one the window's creation gives it
   int maxLength;            // 0 for no limit
-  int tabOrder;             // position in the window's tab order, -1 for none
+  // An entry that takes a number, typed with the input method off: an input
+  // method left on would write the full-width digits the number rules refuse.
+  bool numbersOnly;
+  int tabOrder;  // position in the window's tab order, -1 for none
   bool isDefault;
   int columns;
   int itemIndex;                    // the item, or page, chosen at start; -1 for none

@@ -11,7 +11,8 @@ OUTPUT_DIR/window/:
                    line, the entries, the results with their caption, unit
                    and box, the buttons, the unit group, the pages);
   form_table.cpp   every control with its kind, parent, geometry, texts,
-                   fonts, tab order, handler and accessible name; and the
+                   fonts, tab order, handler and accessible name, and
+                   whether an entry takes numbers only; and the
                    window's own face, ground colour and frame.
 Every property it accepts reaches these tables (Qt reads the description
 through uic as well). Anything it cannot express, or does not know, fails
@@ -39,7 +40,7 @@ PROPERTIES = {
     "kPage": {"fontHeight", "accessibleName", "role"},
     "kLabel": COMMON_PROPERTIES | {"text", "alignment", "palette", "autoFillBackground",
                                    "captionLabel", "unitLabel", "box"},
-    "kEdit": COMMON_PROPERTIES | {"maxLength", "formCreateAlignment"},
+    "kEdit": COMMON_PROPERTIES | {"maxLength", "formCreateAlignment", "inputMethodHints"},
     "kButton": COMMON_PROPERTIES | {"text", "default"},
     "kRadioGroup": COMMON_PROPERTIES | {"title", "items", "columns", "itemIndex"},
     "kBevel": {"geometry"},
@@ -56,6 +57,9 @@ HORIZONTAL_ALIGNMENTS = {"Qt::AlignLeft": "kLeft", "Qt::AlignHCenter": "kCenter"
                          "Qt::AlignRight": "kRight"}
 # A label draws its text from its top; an entry centres its line.
 VERTICAL_ALIGNMENTS = {"kLabel": "Qt::AlignTop", "kEdit": "Qt::AlignVCenter"}
+# The one input-method hint an entry may carry: it takes a number, sign and
+# decimal point included, typed with the input method off.
+NUMBERS_ONLY_HINT = "Qt::ImhFormattedNumbersOnly"
 # Every window frame has a caption with the system menu and a close button;
 # the description chooses the rest.
 FRAME_FLAGS = ("Qt::Window", "Qt::CustomizeWindowHint", "Qt::WindowTitleHint",
@@ -210,6 +214,17 @@ def palette_color(props, role, owner):
     return colors.pop()
 
 
+def numbers_only(props, owner):
+    """Whether an entry takes numbers only, typed with the input method off."""
+    p = props.get("inputMethodHints")
+    if p is None:
+        return False
+    if flags_of(p) != [NUMBERS_ONLY_HINT]:
+        fail(p, f"{owner}'s inputMethodHints must be {NUMBERS_ONLY_HINT}, the one hint the "
+                "window knows")
+    return True
+
+
 def chosen_index(widget, props, name, allowed, default, what):
     """The item or page chosen at start."""
     index = number(props, name, default)
@@ -310,7 +325,7 @@ def collect(widget, parent, parent_kind, inherited_font, rows):
         "geometry": geometry(props), "text": caption, "items": items, "font": font,
         "alignment": alignment(props, "formCreateAlignment" if kind == "kEdit" else "alignment",
                                kind, name),
-        "maxLength": number(props, "maxLength", 0),
+        "maxLength": number(props, "maxLength", 0), "numbersOnly": numbers_only(props, name),
         "isDefault": boolean(props, "default"), "columns": number(props, "columns", 1),
         "itemIndex": chosen, "color": palette_color(props, PALETTE_ROLES.get(kind), name),
         "fills": boolean(props, "autoFillBackground"),
@@ -469,7 +484,8 @@ def table_source(root, form, window, rows, bound, tab_order):
         out.append(
             f"    {{{cpp_string(row['name'])}, WidgetKind::{row['kind']}, {parent}, "
             f"{{{x}, {y}, {w}, {h}}}, {cpp_string(row['text'])}, {items}, {row['font']}, "
-            f"TextAlignment::{row['alignment']}, {row['maxLength']}, {tab}, "
+            f"TextAlignment::{row['alignment']}, {row['maxLength']}, "
+            f"{'true' if row['numbersOnly'] else 'false'}, {tab}, "
             f"{'true' if row['isDefault'] else 'false'}, {row['columns']}, {row['itemIndex']}, "
             f"{handler}, {color}, {'true' if row['fills'] else 'false'}, "
             f"{cpp_string(row['accessibleName'])}, {cpp_string(row['accessibleDescription'])}, "

@@ -6,6 +6,7 @@
 
 #include "shell/qt/accessible_names.h"
 #include "shell/qt/font_heights.h"
+#include "shell/qt/input_method_off.h"
 #include "shell/qt/pelorin_application.h"
 #include "shell/qt/result_menu.h"
 #include "ui_form1.h"
@@ -55,6 +56,13 @@ void TForm1::FormCreate() {
       static_cast<QLineEdit*>(toolkit_->Widget(control))
           ->setAlignment(HorizontalAlignment(pelorin::Describe(control).alignment) |
                          Qt::AlignVCenter);
+    }
+    // setupUi gave the entries for numbers their hints; the input method
+    // itself only the window can turn off.
+    for (std::size_t i = 0; i < pelorin::kForm1.controls.size(); ++i) {
+      if (pelorin::kForm1.controls[i].numbersOnly) {
+        pelorin::TurnInputMethodOff(toolkit_->Widget(static_cast<pelorin::ControlIndex>(i)));
+      }
     }
     keyBinding_ = std::make_unique<pelorin::KeyBinding>(this, *behaviour_);
     new pelorin::ResultMenu(this, *toolkit_, *behaviour_);

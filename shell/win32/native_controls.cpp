@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -121,6 +122,11 @@ void NativeControls::Create(ControlIndex control) {
   ServeAccessibleObject(native.hwnd, {control});
   if (d.kind == WidgetKind::kEdit && d.maxLength > 0) {
     Edit_LimitText(native.hwnd, d.maxLength);
+  }
+  if (d.numbersOnly) {
+    // With no input context of its own, the entry gets the keyboard's own
+    // half-width digits even where the user left a Japanese input method on.
+    ImmAssociateContextEx(native.hwnd, nullptr, 0);
   }
   for (std::size_t i = 0; i < d.items.size(); ++i) {
     // The first item starts the group that the dialog manager keeps together.

@@ -35,6 +35,14 @@ TEST(FormTableTest, EachEntryRoleIsAnEntryWithALengthLimit) {
   }
 }
 
+// Every entry of the window takes a number, and an input method left on
+// would type its digits full-width: each says so, and nothing else does.
+TEST(FormTableTest, EveryEntryAndOnlyAnEntryTakesNumbersOnly) {
+  for (const ControlDescription& d : kForm1.controls) {
+    EXPECT_EQ(d.numbersOnly, d.kind == WidgetKind::kEdit) << d.name;
+  }
+}
+
 // A result is a right-aligned label that ends left of its unit, inside its
 // box, with its caption on the same page.
 TEST(FormTableTest, EachResultSitsInItsBoxBesideItsUnit) {

@@ -73,7 +73,8 @@ def palette(role, red, green, blue, groups=("active", "inactive", "disabled")):
 
 
 # SMALL with everything else the window can say of itself: its face, ground
-# colour, frame and fixed size; an entry's alignment at creation; the page
+# colour, frame and fixed size; an entry's alignment at creation and its
+# input method turned off for numbers; the page
 # shown at start, of two, with the names of the tab bar's parts; a unit
 # group; a coloured label.
 WHOLE = SMALL.replace(
@@ -92,7 +93,9 @@ WHOLE = SMALL.replace(
     '<property name="maxLength"><number>13</number></property>',
     '<property name="maxLength"><number>13</number></property>\n'
     '          <property name="formCreateAlignment" stdset="0">'
-    '<set>Qt::AlignRight|Qt::AlignVCenter</set></property>').replace(
+    '<set>Qt::AlignRight|Qt::AlignVCenter</set></property>\n'
+    '          <property name="inputMethodHints"><set>Qt::ImhFormattedNumbersOnly</set>'
+    '</property>').replace(
     '    <widget class="QTabWidget" name="PageControl1">',
     '    <widget class="QTabWidget" name="PageControl1">\n'
     '      <property name="tabBarAccessibleName" stdset="0"><string>計算の切り替え</string></property>\n'
@@ -174,7 +177,7 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("case Result::kTradableShares:\n      return {7, 5, 6, 4};  // Label4", roles)
         table = tables["form_table.cpp"]
         self.assertIn('{"Edit1", WidgetKind::kEdit, 2, {0, 0, 0, 0}, "", {}, -12, '
-                      'TextAlignment::kLeft, 13, 1,', table)
+                      'TextAlignment::kLeft, 13, false, 1,', table)
         self.assertIn('{"Button1", WidgetKind::kButton, 2,', table)
         self.assertIn("Handler::kButton1Click", table)
         self.assertIn('kForm1 = {"Form1", "TForm1", "Pelorin", {1, 2, 30, 40}, -12, kControls};',
@@ -218,7 +221,7 @@ class GeneratorTest(unittest.TestCase):
         table = tables["form_table.cpp"]
         self.assertIn('kForm1Window = {"ＭＳ Ｐゴシック", 0xFFFFFF, true, true, false, true};', table)
         self.assertIn('{"Edit1", WidgetKind::kEdit, 2, {0, 0, 0, 0}, "", {}, -12, '
-                      'TextAlignment::kRight, 13, 1,', table)
+                      'TextAlignment::kRight, 13, true, 1,', table)
         self.assertRegex(table, r'\{"PageControl1", WidgetKind::kPageControl, .*, 0, '
                                 r'Handler::kNone, .*, '
                                 r'\{"計算の切り替え", "前のタブを表示", "次のタブを表示"\}\},')
@@ -246,7 +249,10 @@ class GeneratorTest(unittest.TestCase):
              "0xFFFFFF, true, true, false, false}"),
             ("an entry's alignment", ("<set>Qt::AlignRight|Qt::AlignVCenter</set>",
                                       "<set>Qt::AlignHCenter|Qt::AlignVCenter</set>"),
-             "TextAlignment::kCenter, 13, 1,"),
+             "TextAlignment::kCenter, 13, true, 1,"),
+            ("an entry's input method", ('<property name="inputMethodHints"><set>'
+                                         'Qt::ImhFormattedNumbersOnly</set></property>', ""),
+             "TextAlignment::kRight, 13, false, 1,"),
             ("the page at start", ('<property name="currentIndex"><number>0</number>',
                                    '<property name="currentIndex"><number>1</number>'),
              "false, 1, 1, Handler::kNone, kDefaultTextColor, false, \"\", \"\", {\"計算の切り替え\""),
@@ -315,6 +321,20 @@ class GeneratorTest(unittest.TestCase):
                                          '<property name="alignment">'),
              '<property name="alignment"><set>Qt::AlignRight',
              "Edit1 has the property alignment, which the window cannot use"),
+            ("an input-method hint other than for numbers",
+             ("<set>Qt::ImhFormattedNumbersOnly</set>", "<set>Qt::ImhDigitsOnly</set>"),
+             "Qt::ImhDigitsOnly", "Edit1's inputMethodHints must be Qt::ImhFormattedNumbersOnly"),
+            ("a hint beside the one for numbers",
+             ("<set>Qt::ImhFormattedNumbersOnly</set>",
+              "<set>Qt::ImhFormattedNumbersOnly|Qt::ImhNoPredictiveText</set>"),
+             "Qt::ImhNoPredictiveText", "Edit1's inputMethodHints must be "
+                                        "Qt::ImhFormattedNumbersOnly"),
+            ("input-method hints on a button",
+             ('<widget class="QPushButton" name="Button1"/>',
+              '<widget class="QPushButton" name="Button1"><property name="inputMethodHints">'
+              '<set>Qt::ImhFormattedNumbersOnly</set></property></widget>'),
+             '<widget class="QPushButton" name="Button1"><property',
+             "Button1 has the property inputMethodHints, which the window cannot use"),
             ("a dynamic property uic would call a setter for",
              ('<property name="tabBarAccessibleName" stdset="0">',
               '<property name="tabBarAccessibleName">'),

@@ -52,4 +52,26 @@ bool EmptyTheClipboard() {
   return clipboard.IsOpen() && EmptyClipboard() != FALSE;
 }
 
+bool PutOnTheClipboard(std::wstring_view text) {
+  const OpenClipboardScope clipboard;
+  if (!clipboard.IsOpen() || EmptyClipboard() == FALSE) {
+    return false;
+  }
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* copy = data != nullptr ? static_cast<wchar_t*>(GlobalLock(data)) : nullptr;
+  if (copy == nullptr) {
+    GlobalFree(data);
+    return false;
+  }
+  wmemcpy(copy, text.data(), text.size());
+  copy[text.size()] = L'\0';
+  GlobalUnlock(data);
+  // The clipboard owns the memory once it takes it.
+  if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) {
+    GlobalFree(data);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace pelorin::win32::testing

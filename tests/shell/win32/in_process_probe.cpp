@@ -121,6 +121,17 @@ bool SetSeparatorsWithin(HWND window, wchar_t thousands, wchar_t decimal) {
   return set != FALSE;
 }
 
+std::optional<bool> HasInputContext(HWND window, int controlId) {
+  const std::optional<std::vector<BYTE>> data =
+      Ask(window, kInputContextRequest, controlId, kInputContextTag);
+  BOOL has = FALSE;
+  if (!data.has_value() || data->size() != sizeof has) {
+    return std::nullopt;
+  }
+  std::memcpy(&has, data->data(), sizeof has);
+  return has != FALSE;
+}
+
 std::optional<std::vector<std::string>> MenuItemTexts(HWND window, HWND menuWindow) {
   const std::optional<std::vector<BYTE>> data =
       Ask(window, kMenuItemsRequest, reinterpret_cast<LPARAM>(menuWindow), kMenuItemsTag);

@@ -31,4 +31,10 @@ bool SetSeparatorsWithin(HWND window, wchar_t thousands, wchar_t decimal);
 // `menuWindow`, in menu order, as UTF-8; none when the probe could not run.
 std::optional<std::vector<std::string>> MenuItemTexts(HWND window, HWND menuWindow);
 
+// Whether the window's control with this ID has an input context, through
+// which an input method would write into it; none when the probe could not
+// run or no control has the ID. An input context is a handle of the program
+// that owns the control.
+std::optional<bool> HasInputContext(HWND window, int controlId);
+
 }  // namespace pelorin::win32::testing

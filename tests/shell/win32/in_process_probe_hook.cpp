@@ -3,6 +3,8 @@
 // the answer back.
 #include <windows.h>
 
+#include <imm.h>
+
 #include <string>
 #include <vector>
 
@@ -67,6 +69,20 @@ void AnswerMenuItems(const CWPSTRUCT& request) {
   Answer(request, kMenuItemsTag, joined.data(), joined.size() * sizeof(wchar_t));
 }
 
+void AnswerInputContext(const CWPSTRUCT& request) {
+  HWND control = FindDescendant(request.hwnd, static_cast<int>(request.lParam));
+  if (control == nullptr) {
+    Answer(request, kInputContextTag, nullptr, 0);
+    return;
+  }
+  HIMC context = ImmGetContext(control);
+  const BOOL has = context != nullptr;
+  if (has) {
+    ImmReleaseContext(control, context);
+  }
+  Answer(request, kInputContextTag, &has, sizeof has);
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -75,6 +91,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
   static const UINT controlFont = RegisterWindowMessageW(kControlFontRequest);
   static const UINT separators = RegisterWindowMessageW(kSeparatorsRequest);
   static const UINT menuItems = RegisterWindowMessageW(kMenuItemsRequest);
+  static const UINT inputContext = RegisterWindowMessageW(kInputContextRequest);
   const auto& request = *reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION) {
     if (request.message == systemMenu) {
@@ -85,6 +102,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
       SetSeparators(request);
     } else if (request.message == menuItems) {
       AnswerMenuItems(request);
+    } else if (request.message == inputContext) {
+      AnswerInputContext(request);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

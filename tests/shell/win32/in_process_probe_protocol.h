@@ -32,4 +32,9 @@ inline constexpr ULONG_PTR kSeparatorsTag = 0x50534550;  // "PSEP"
 inline constexpr wchar_t kMenuItemsRequest[] = L"PelorinProbeMenuItems";
 inline constexpr ULONG_PTR kMenuItemsTag = 0x504D4954;  // "PMIT"
 
+// Whether a control has an input context of its own (ImmGetContext), as a
+// BOOL; nothing when no control has the ID. The argument is the control's ID.
+inline constexpr wchar_t kInputContextRequest[] = L"PelorinProbeInputContext";
+inline constexpr ULONG_PTR kInputContextTag = 0x50494D43;  // "PIMC"
+
 }  // namespace pelorin::win32::testing
