@@ -14,6 +14,16 @@ using pelorin::Entry;
 using pelorin::Note;
 using pelorin::Result;
 
+// Whether a control puts something on the page that a note could cover: the
+// frames are drawn under it, and a blank label shows nothing.
+bool Shows(const QWidget* control) {
+  if (qobject_cast<const pelorin::Bevel*>(control) != nullptr) {
+    return false;
+  }
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return label == nullptr || !label->text().isEmpty();
+}
+
 class RiskPageTest : public WindowTest {
  protected:
   QCheckBox* topix500() const { return control<QCheckBox>("CheckBox1"); }
@@ -35,11 +45,9 @@ class RiskPageTest : public WindowTest {
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
       EXPECT_LE(label->geometry().right(), frame.right() - 2);
       EXPECT_LE(label->geometry().bottom(), frame.bottom() - 2);
-      for (QWidget* other : label->parentWidget()->findChildren<QWidget*>()) {
-        if (other != label && !qobject_cast<pelorin::Bevel*>(other) &&
-            other->parentWidget() == label->parentWidget() && !other->geometry().isEmpty() &&
-            !(qobject_cast<QLabel*>(other) != nullptr &&
-              qobject_cast<QLabel*>(other)->text().isEmpty())) {
+      for (QWidget* other :
+           label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && Shows(other)) {
           EXPECT_FALSE(label->geometry().intersects(other->geometry()))
               << "over " << other->objectName().toStdString();
         }
