@@ -12,4 +12,9 @@ void RunQuantityPage(PageControls& controls);
 // page's entries, calculates, and writes the status line and all four results.
 void RunProfitLossPage(PageControls& controls);
 
+// Button3Click: reads the risk page's percent, stop price and tick table, and
+// the quantity page's entries as they stand, calculates, and writes the
+// status line, every result and both notes.
+void RunRiskPage(PageControls& controls);
+
 }  // namespace pelorin

@@ -13,6 +13,7 @@ namespace pelorin::rows {
 
 namespace quantity = user_texts::quantity_page;
 namespace profit_loss = user_texts::profit_loss_page;
+namespace risk = user_texts::risk_page;
 
 // The zero text, as against the blank box of a result that is zero.
 inline constexpr std::string_view kZero = user_texts::kZeroResult;
@@ -186,6 +187,73 @@ inline constexpr ProfitLossRow kProfitLossRows[] = {
     {"no unit chosen", "0", "0", "1000000", "1234", -1, "", kZero, kZero, kZero, kZero},
 };
 
+// The risk page's entries (the last three read from the quantity page) and
+// every text it shows: the results, the tick and the deciding limit.
+struct RiskRow {
+  std::string_view name;
+  std::string_view riskPercent, stopPrice;
+  bool topix500;
+  std::string_view buyingPower, sharePrice;
+  int unitIndex;
+  std::string_view status, allowedLoss, orderableStop, tick, tradableShares, moneyNeeded,
+      expectedLoss, decidingLimit;
+};
+
+// Worked cases a user can type, each limit deciding, a tick of each kind and
+// every message, with the widest result each box must hold. Unit indices: 0
+// is one share a lot, 4 is 100.
+inline constexpr RiskRow kRiskRows[] = {
+    {"typical use: the allowed loss decides", "1", "1172", false, "1000000", "1234", 4, "",
+     "10,000", "1,172", "呼値 1円", "100", "123,400", "-6,200", risk::kDecidedByAllowedLoss},
+    {"the buying power decides", "50", "1000", false, "1000000", "1234", 4, "", "500,000", "1,000",
+     "呼値 1円", "800", "987,200", "-187,200", risk::kDecidedByBuyingPower},
+    {"both limits give ten lots", "10", "900", false, "1000000", "1000", 4, "", "100,000", "900",
+     "呼値 1円", "1,000", "1,000,000", "-100,000", risk::kDecidedByBoth},
+    {"the allowed loss pays for no lot", "0.5", "990", false, "100000", "1000", 4, "", "500", "990",
+     "呼値 1円", "", "", "", risk::kDecidedByAllowedLoss},
+    {"TOPIX 500: one yen below a 0.5-yen tick", "1", "2999", true, "10000000", "3000", 0, "",
+     "100,000", "2,999", "呼値 0.5円", "3,333", "9,999,000", "-3,333", risk::kDecidedByBuyingPower},
+    {"TOPIX 500: rounded up to a 10,000-yen tick", "0.01", "50000001", true, "10000000000",
+     "50010001", 0, "", "1,000,000", "50,010,000", "呼値 10,000円", "199", "9,951,990,199", "-199",
+     risk::kDecidedByBuyingPower},
+    {"other stocks: rounded up to a 5-yen tick", "1", "3001", false, "10000000", "3006", 0, "",
+     "100,000", "3,005", "呼値 5円", "3,326", "9,997,956", "-3,326", risk::kDecidedByBuyingPower},
+    // The widest each result can be within the entries' lengths.
+    {"widest allowed loss and share count", "100.00", "1", false, "$FFFFFFFFFFFF", "2", 0, "",
+     "281,474,976,710,655", "1", "呼値 1円", "140,737,488,355,327", "281,474,976,710,654",
+     "-140,737,488,355,327", risk::kDecidedByBuyingPower},
+    {"widest money needed and loss", "100.00", "1", false, "$FFFFFFFFFFFF", "$FFFFFFF", 0, "",
+     "281,474,976,710,655", "1", "呼値 1円", "1,048,576", "281,474,975,662,080",
+     "-281,474,974,613,504", risk::kDecidedByBoth},
+    {"widest orderable stop and tick", "1", "$FFF0000", false, "$FFFFFFFFFFFF", "$FFFFFFF", 0, "",
+     "2,814,749,767,106", "268,400,000", "呼値 100,000円", "1,048,576", "281,474,975,662,080",
+     "-37,177,262,080", risk::kDecidedByBuyingPower},
+    {"widest TOPIX 500 orderable stop", "1", "$FFFC788", true, "$FFFFFFFFFFFF", "$FFFFFFF", 0, "",
+     "2,814,749,767,106", "268,430,000", "呼値 10,000円", "1,048,576", "281,474,975,662,080",
+     "-5,719,982,080", risk::kDecidedByBuyingPower},
+    // Every message; with one, every result blank.
+    {"percent with three decimals", "1.234", "1000", false, "1000000", "1234", 4,
+     risk::kEnterRiskPercent, "", "", "", "", "", "", ""},
+    {"percent zero", "0", "1000", false, "1000000", "1234", 4, risk::kRiskPercentOutOfRange, "", "",
+     "", "", "", "", ""},
+    {"percent just above 100", "100.01", "1000", false, "1000000", "1234", 4,
+     risk::kRiskPercentOutOfRange, "", "", "", "", "", "", ""},
+    {"stop zero", "1", "0", false, "1000000", "1234", 4, risk::kEnterStopPrice, "", "", "", "", "",
+     "", ""},
+    {"stop at the share price", "1", "3000", false, "10000000", "3000", 0,
+     risk::kStopNotBelowSharePrice, "", "", "", "", "", "", ""},
+    {"stop rounded up to the share price", "1", "3001", false, "10000000", "3005", 0,
+     risk::kStopNotBelowSharePrice, "", "", "", "", "", "", ""},
+    {"buying power not an integer", "1", "1000", false, "abc", "1234", 4, quantity::kEnterIntegers,
+     "", "", "", "", "", "", ""},
+    {"buying power negative", "1", "1000", false, "-1000000", "1234", 4,
+     quantity::kBuyingPowerNegative, "", "", "", "", "", "", ""},
+    {"share price negative", "1", "1000", false, "1000000", "-1234", 4,
+     quantity::kSharePriceNegative, "", "", "", "", "", "", ""},
+    {"both negative", "1", "1000", false, "-1000000", "-1234", 4, quantity::kBothNegative, "", "",
+     "", "", "", "", ""},
+};
+
 // Whether a window can take a row as a user enters it: each entry within its
 // field's length, and a trading unit the group offers.
 inline bool FitsItsField(Entry entry, std::string_view text) {
@@ -209,6 +277,13 @@ inline bool WindowCanTake(const QuantityRow& row) {
 inline bool WindowCanTake(const ProfitLossRow& row) {
   return FitsItsField(Entry::kTakeProfitPercent, row.takeProfitPercent) &&
          FitsItsField(Entry::kStopLossPercent, row.stopLossPercent) &&
+         FitsItsField(Entry::kBuyingPower, row.buyingPower) &&
+         FitsItsField(Entry::kSharePrice, row.sharePrice) && IsAUnitOfTheGroup(row.unitIndex);
+}
+
+inline bool WindowCanTake(const RiskRow& row) {
+  return FitsItsField(Entry::kRiskPercent, row.riskPercent) &&
+         FitsItsField(Entry::kStopPrice, row.stopPrice) &&
          FitsItsField(Entry::kBuyingPower, row.buyingPower) &&
          FitsItsField(Entry::kSharePrice, row.sharePrice) && IsAUnitOfTheGroup(row.unitIndex);
 }

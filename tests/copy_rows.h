@@ -74,6 +74,29 @@ inline const CopyRow kCopyRows[] = {
      Result::kProfit,
      "0",
      "利益確定ライン株価\t0\n損切り確定ライン株価\t0\n利益\t0\n損失\t0\n"},
+    // The risk page copies its five numbers; its tick and deciding limit are
+    // words, not numbers to paste.
+    {"the risk page's expected loss",
+     2,
+     {{Entry::kRiskPercent, "1"},
+      {Entry::kStopPrice, "1172"},
+      {Entry::kBuyingPower, "1000000"},
+      {Entry::kSharePrice, "1234"}},
+     4,
+     Result::kExpectedLoss,
+     "-6200",
+     "許容損失額\t10000\n注文できる損切り株価\t1172\n売買可能株数\t100\n必要資金\t123400\n"
+     "想定損失\t-6200\n"},
+    {"the risk page with no lot",
+     2,
+     {{Entry::kRiskPercent, "0.5"},
+      {Entry::kStopPrice, "990"},
+      {Entry::kBuyingPower, "100000"},
+      {Entry::kSharePrice, "1000"}},
+     4,
+     Result::kRiskTradableShares,
+     "0",
+     "許容損失額\t500\n注文できる損切り株価\t990\n売買可能株数\t0\n必要資金\t0\n想定損失\t0\n"},
 };
 
 }  // namespace pelorin::rows

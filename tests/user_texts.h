@@ -156,12 +156,86 @@ inline constexpr std::string_view kHeardAllBlank[] = {
 }  // namespace profit_loss_page
 
 // ----------------------------------------------------------------------
+// リスク計算 (the risk page)
+
+namespace risk_page {
+
+inline constexpr ControlText kControls[] = {
+    {"TabSheet3", Facet::kText, "リスク計算"},
+    {"TabSheet3", Facet::kAccessibleName, "リスク計算"},
+    {"Label26", Facet::kText, "リスク計算"},
+    {"Label27", Facet::kText, "許容損失％"},
+    {"Edit5", Facet::kAccessibleName, "許容損失％"},
+    {"Label28", Facet::kText, "損切り株価"},
+    {"Edit6", Facet::kAccessibleName, "損切り株価"},
+    {"CheckBox1", Facet::kText, "TOPIX500構成銘柄"},
+    {"Label30", Facet::kText, "許容損失額"},
+    {"Label32", Facet::kText, "円"},
+    {"Label33", Facet::kText, "注文できる損切り株価"},
+    {"Label35", Facet::kText, "円"},
+    {"Label36", Facet::kText, "売買可能株数"},
+    {"Label38", Facet::kText, "株"},
+    {"Label39", Facet::kText, "必要資金"},
+    {"Label41", Facet::kText, "円"},
+    {"Label42", Facet::kText, "想定損失"},
+    {"Label44", Facet::kText, "円"},
+    {"Label45", Facet::kText, "株数を決めた上限"},
+    {"Button3", Facet::kText, "計算"},
+};
+
+// The status line's messages, besides the quantity page's four, which this
+// page shows for that page's entries.
+inline constexpr std::string_view kEnterRiskPercent = "許容損失％を小数2桁までで入力して下さい";
+inline constexpr std::string_view kRiskPercentOutOfRange = "許容損失％を0.01～100で入力して下さい";
+inline constexpr std::string_view kEnterStopPrice = "損切り株価を1以上の整数で入力して下さい";
+inline constexpr std::string_view kStopNotBelowSharePrice =
+    "損切り株価を株価より下の呼値にして下さい";
+
+inline constexpr std::string_view kMessages[] = {kEnterRiskPercent,
+                                                 kRiskPercentOutOfRange,
+                                                 kEnterStopPrice,
+                                                 kStopNotBelowSharePrice,
+                                                 quantity_page::kEnterIntegers,
+                                                 quantity_page::kBothNegative,
+                                                 quantity_page::kBuyingPowerNegative,
+                                                 quantity_page::kSharePriceNegative};
+
+// The words that say which limit decided the share count.
+inline constexpr std::string_view kDecidedByAllowedLoss = "許容損失";
+inline constexpr std::string_view kDecidedByBuyingPower = "余力";
+inline constexpr std::string_view kDecidedByBoth = "許容損失と余力";
+
+// The worked example (1 % of the quantity page's worked example, stop at
+// 1,172 yen) as a screen reader says it, in the page's order: the tick is
+// heard after the stop price it rounded, the deciding limit last.
+inline constexpr std::string_view kHeardWorkedExample[] = {
+    "許容損失額 10,000円",       "注文できる損切り株価 1,172円", "呼値 1円",
+    "売買可能株数 100株",        "必要資金 123,400円",           "想定損失 -6,200円",
+    "株数を決めた上限 許容損失",
+};
+
+// 0.5 % of 100,000 yen pays for no 100-share lot at a stop of 990 and a
+// share price of 1,000: the share count and what follows from it blank.
+inline constexpr std::string_view kHeardNoLot[] = {
+    "許容損失額 500円",
+    "注文できる損切り株価 990円",
+    "呼値 1円",
+    "売買可能株数 空欄",
+    "必要資金 空欄",
+    "想定損失 空欄",
+    "株数を決めた上限 許容損失",
+};
+
+}  // namespace risk_page
+
+// ----------------------------------------------------------------------
 
 // Every page's control texts, the window's own first.
 inline constexpr std::span<const ControlText> kControlsByPage[] = {
     kWindowControls,
     quantity_page::kControls,
     profit_loss_page::kControls,
+    risk_page::kControls,
 };
 
 }  // namespace pelorin::user_texts

@@ -18,6 +18,10 @@ void FormBehaviour::Button2Click() {
   Calculate(RunProfitLossPage);
 }
 
+void FormBehaviour::Button3Click() {
+  Calculate(RunRiskPage);
+}
+
 // Each calculation ends by telling what it showed: its message, or else
 // every result it wrote, by the caption and unit the window gives it. One
 // that fails tells nothing, and what it wrote goes no further than itself:
@@ -182,6 +186,10 @@ std::string FormBehaviour::EntryText(Entry entry) const {
   return window_.EntryText(form::ControlOf(entry));
 }
 
+bool FormBehaviour::OptionChecked(Option option) const {
+  return window_.IsChecked(form::ControlOf(option));
+}
+
 int FormBehaviour::UnitIndex() const {
   return window_.CheckedItem(form::kUnitGroup);
 }
@@ -196,6 +204,12 @@ void FormBehaviour::ShowResult(Result result, const ShownResult& shown) {
   window_.ShowLabel(label, shown.text, shown.number);
   shown_.push_back({label, shown.text});
   shownNumbers_[result] = shown.number;
+}
+
+void FormBehaviour::ShowNote(Note note, std::string_view text) {
+  const ControlIndex label = form::ControlsOf(note).label;
+  window_.ShowLabel(label, text, std::nullopt);
+  shown_.push_back({label, std::string(text)});
 }
 
 DisplayCharacters FormBehaviour::CurrentDisplayCharacters() const {

@@ -26,6 +26,7 @@ class FormBehaviour : private PageControls {
   // The calculate buttons' handlers: each runs its page's calculation.
   void Button1Click();
   void Button2Click();
+  void Button3Click();
   // The application gains or loses activation; the window is minimised or
   // restored.
   void FormActivate();
@@ -56,9 +57,11 @@ class FormBehaviour : private PageControls {
 
  private:
   std::string EntryText(Entry entry) const override;
+  bool OptionChecked(Option option) const override;
   int UnitIndex() const override;
   void ShowStatus(std::string_view message) override;
   void ShowResult(Result result, const ShownResult& shown) override;
+  void ShowNote(Note note, std::string_view text) override;
   DisplayCharacters CurrentDisplayCharacters() const override;
 
   void ShowOpacities(const std::vector<Opacity>& states);

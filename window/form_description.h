@@ -18,7 +18,16 @@ namespace pelorin {
 using ControlIndex = int;
 inline constexpr ControlIndex kNoControl = -1;
 
-enum class WidgetKind { kPageControl, kPage, kLabel, kEdit, kButton, kRadioGroup, kBevel };
+enum class WidgetKind {
+  kPageControl,
+  kPage,
+  kLabel,
+  kEdit,
+  kButton,
+  kRadioGroup,
+  kBevel,
+  kCheckBox
+};
 enum class TextAlignment { kLeft, kCenter, kRight };
 
 // Design pixels at 96 dpi, relative to the parent's client area.
@@ -76,6 +85,13 @@ struct ResultControls {
   ControlIndex caption;
   ControlIndex unit;
   ControlIndex box;
+};
+
+// Words a page writes beside its results: the label that shows them and the
+// caption that names them, kNoControl where the words name themselves.
+struct NoteControls {
+  ControlIndex label;
+  ControlIndex caption;
 };
 
 struct FormDescription {

@@ -109,6 +109,15 @@ std::optional<ResultControls> ResultControlsOf(ControlIndex label) {
   return std::nullopt;
 }
 
+std::optional<NoteControls> NoteControlsOf(ControlIndex label) {
+  for (const Note note : form::kNotes) {
+    if (form::ControlsOf(note).label == label) {
+      return form::ControlsOf(note);
+    }
+  }
+  return std::nullopt;
+}
+
 ControlIndex CaptionOf(ControlIndex entry) {
   const ControlDescription& named = Describe(entry);
   if (named.accessibleName.empty()) {

@@ -46,6 +46,9 @@ std::vector<Result> ResultsOf(int page);
 // The caption, unit and box of a result label, if it is one.
 std::optional<ResultControls> ResultControlsOf(ControlIndex label);
 
+// The label and caption of a note label, if it is one.
+std::optional<NoteControls> NoteControlsOf(ControlIndex label);
+
 // The label that names an entry: the one in the same parent whose text is
 // the entry's accessible name; kNoControl for none.
 ControlIndex CaptionOf(ControlIndex entry);

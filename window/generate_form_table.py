@@ -8,8 +8,9 @@ OUTPUT_DIR/window/:
   form_handlers.h  the handlers the description binds to events, and the
                    dispatch that calls them on a window class by name;
   form_roles.h     each control that plays a part by that part (the status
-                   line, the entries, the results with their caption, unit
-                   and box, the buttons, the unit group, the pages);
+                   line, the entries, the options, the results with their
+                   caption, unit and box, the notes with their caption, the
+                   buttons, the unit group, the pages);
   form_table.cpp   every control with its kind, parent, geometry, texts,
                    fonts, tab order, handler and accessible name, and
                    whether an entry takes numbers only; and the
@@ -26,6 +27,7 @@ KINDS = {
     "pelorin::SizedLabel": "kLabel",
     "QLineEdit": "kEdit",
     "QPushButton": "kButton",
+    "QCheckBox": "kCheckBox",
     "pelorin::RadioGroup": "kRadioGroup",
     "pelorin::Bevel": "kBevel",
     "QTabWidget": "kPageControl",
@@ -39,9 +41,10 @@ PROPERTIES = {
              "minimumSize", "maximumSize"},
     "kPage": {"fontHeight", "accessibleName", "role"},
     "kLabel": COMMON_PROPERTIES | {"text", "alignment", "palette", "autoFillBackground",
-                                   "captionLabel", "unitLabel", "box"},
+                                   "captionLabel", "unitLabel", "box", "note"},
     "kEdit": COMMON_PROPERTIES | {"maxLength", "formCreateAlignment", "inputMethodHints"},
     "kButton": COMMON_PROPERTIES | {"text", "default"},
+    "kCheckBox": COMMON_PROPERTIES | {"text"},
     "kRadioGroup": COMMON_PROPERTIES | {"title", "items", "columns", "itemIndex"},
     "kBevel": {"geometry"},
     "kPageControl": COMMON_PROPERTIES | {"currentIndex"} | set(TAB_BAR_NAMES),
@@ -49,7 +52,7 @@ PROPERTIES = {
 # Properties that no Qt widget has: uic sets them with setProperty, which it
 # does only for those marked stdset="0"; for any other it calls a setter.
 DYNAMIC_PROPERTIES = {"role", "fontHeight", "captionLabel", "unitLabel", "box",
-                      "formCreateAlignment"} | set(TAB_BAR_NAMES)
+                      "formCreateAlignment", "note"} | set(TAB_BAR_NAMES)
 # The colour role each palette gives: the window's ground, a label's text.
 PALETTE_ROLES = {"form": "Window", "kLabel": "WindowText"}
 PALETTE_GROUPS = ("active", "inactive", "disabled")
@@ -328,7 +331,8 @@ def collect(widget, parent, parent_kind, inherited_font, rows):
         "maxLength": number(props, "maxLength", 0), "numbersOnly": numbers_only(props, name),
         "isDefault": boolean(props, "default"), "columns": number(props, "columns", 1),
         "itemIndex": chosen, "color": palette_color(props, PALETTE_ROLES.get(kind), name),
-        "fills": boolean(props, "autoFillBackground"),
+        "fills": boolean(props, "autoFillBackground"), "note": boolean(props, "note"),
+        "noteElement": props.get("note"),
         "accessibleName": string(props, "accessibleName"),
         "accessibleDescription": string(props, "accessibleDescription"),
         "tabBarNames": [string(props, p) for p in TAB_BAR_NAMES] if kind == "kPageControl" else [],
@@ -392,7 +396,12 @@ def check_roles(rows):
             want = "kBevel" if relation == "box" else "kLabel"
             if by_name[target]["kind"] != want:
                 fail(element, f"{row['name']}'s {relation} {target} is not a {want[1:].lower()}")
-        if row["relations"] and (len(row["relations"]) != len(RESULT_RELATIONS) or not role):
+        if row["note"]:
+            # Words beside the results: named by a caption, or by their own text.
+            if not role or set(row["relations"]) - {"captionLabel"}:
+                fail(row["noteElement"],
+                     f"note {row['name']} needs a role, and may have a captionLabel alone")
+        elif row["relations"] and (len(row["relations"]) != len(RESULT_RELATIONS) or not role):
             fail(row["roleElement"] or widget_line(row),
                  f"result {row['name']} needs a role, a captionLabel, a unitLabel and a box")
 
@@ -426,27 +435,43 @@ def roles_header(rows):
     index = {row["name"]: i for i, row in enumerate(rows)}
     out = HEADER + ["#pragma once", "", "#include <array>", "", '#include "pages/page_controls.h"',
                     '#include "window/form_description.h"', "", "namespace pelorin::form {", ""]
-    entries, results = [], []
+    entries, options, results, notes = [], [], [], []
     for i, row in enumerate(rows):
         if not row["role"]:
             continue
         if row["kind"] == "kEdit":
             entries.append((row["role"], i, row["name"]))
+        elif row["kind"] == "kCheckBox":
+            options.append((row["role"], i, row["name"]))
+        elif row["note"]:
+            caption = row["relations"].get("captionLabel")
+            notes.append((row["role"], [i, index[caption[0]] if caption else "kNoControl"],
+                          row["name"]))
         elif row["relations"]:
             relations = [index[row["relations"][r][0]] for r in RESULT_RELATIONS]
             results.append((row["role"], [i] + relations, row["name"]))
         else:
             out.append(f"inline constexpr ControlIndex k{row['role']} = {i};  // {row['name']}")
-    out += ["", "constexpr ControlIndex ControlOf(Entry entry) {", "  switch (entry) {"]
-    for role, i, name in entries:
-        out += [f"    case Entry::k{role}:", f"      return {i};  // {name}"]
-    out += ["  }", "  return kNoControl;", "}", "",
+    for kind, named in (("Entry", entries), ("Option", options)):
+        variable = kind.lower()
+        out += ["", f"constexpr ControlIndex ControlOf({kind} {variable}) {{",
+                f"  switch ({variable}) {{"]
+        for role, i, name in named:
+            out += [f"    case {kind}::k{role}:", f"      return {i};  // {name}"]
+        out += ["  }", "  return kNoControl;", "}"]
+    out += ["",
             "// A result's label, caption, unit and box.",
             "constexpr ResultControls ControlsOf(Result result) {", "  switch (result) {"]
     for role, indices, name in results:
         joined = ", ".join(str(i) for i in indices)
         out += [f"    case Result::k{role}:", f"      return {{{joined}}};  // {name}"]
-    out += ["  }", "  return {kNoControl, kNoControl, kNoControl, kNoControl};", "}", ""]
+    out += ["  }", "  return {kNoControl, kNoControl, kNoControl, kNoControl};", "}", "",
+            "// A note's label and caption (kNoControl where its own text names it).",
+            "constexpr NoteControls ControlsOf(Note note) {", "  switch (note) {"]
+    for role, indices, name in notes:
+        joined = ", ".join(str(i) for i in indices)
+        out += [f"    case Note::k{role}:", f"      return {{{joined}}};  // {name}"]
+    out += ["  }", "  return {kNoControl, kNoControl};", "}", ""]
     for row in rows:
         if row["role"] and row["items"]:
             items = ", ".join(cpp_string(s) for s in row["items"])
@@ -455,8 +480,12 @@ def roles_header(rows):
                     f"k{row['role']}Items = {{{items}}};", ""]
     out += ["inline constexpr std::array kEntries = {"
             + ", ".join(f"Entry::k{role}" for role, _, _ in entries) + "};",
+            "inline constexpr std::array kOptions = {"
+            + ", ".join(f"Option::k{role}" for role, _, _ in options) + "};",
             "inline constexpr std::array kResults = {"
-            + ", ".join(f"Result::k{role}" for role, _, _ in results) + "};", "",
+            + ", ".join(f"Result::k{role}" for role, _, _ in results) + "};",
+            "inline constexpr std::array kNotes = {"
+            + ", ".join(f"Note::k{role}" for role, _, _ in notes) + "};", "",
             "}  // namespace pelorin::form"]
     return out
 

@@ -13,6 +13,9 @@ std::vector<LiveRegion> LiveRegions() {
   for (const Result result : form::kResults) {
     regions.push_back({form::ControlsOf(result).label, Urgency::kPolite});
   }
+  for (const Note note : form::kNotes) {
+    regions.push_back({form::ControlsOf(note).label, Urgency::kPolite});
+  }
   return regions;
 }
 
@@ -23,6 +26,23 @@ std::optional<Urgency> UrgencyOf(ControlIndex label) {
   return found == regions.end() ? std::nullopt : std::optional(found->urgency);
 }
 
+namespace {
+
+// A written label as the announcement tells it, if it tells it at all.
+std::optional<AnnouncedResult> Announced(const ShownLabel& label) {
+  if (const std::optional<ResultControls> result = ResultControlsOf(label.label)) {
+    return AnnouncedResult{Describe(result->caption).text, label.text, Describe(result->unit).text};
+  }
+  if (const std::optional<NoteControls> note = NoteControlsOf(label.label)) {
+    const std::string_view caption =
+        note->caption == kNoControl ? std::string_view() : Describe(note->caption).text;
+    return AnnouncedResult{caption, label.text, {}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Announcement AnnounceOutcome(std::span<const ShownLabel> shown) {
   std::string message;
   std::vector<AnnouncedResult> results;
@@ -30,9 +50,9 @@ Announcement AnnounceOutcome(std::span<const ShownLabel> shown) {
     const std::optional<Urgency> urgency = UrgencyOf(label.label);
     if (urgency == Urgency::kAssertive) {
       message = label.text;
-    } else if (const std::optional<ResultControls> result = ResultControlsOf(label.label);
+    } else if (const std::optional<AnnouncedResult> result = Announced(label);
                result && urgency == Urgency::kPolite) {
-      results.push_back({Describe(result->caption).text, label.text, Describe(result->unit).text});
+      results.push_back(*result);
     }
   }
   const Urgency telling = message.empty() ? Urgency::kPolite : Urgency::kAssertive;

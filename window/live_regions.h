@@ -27,7 +27,7 @@ struct LiveRegion {
 
 // The window's live regions, from the roles the description gives: the
 // status line at once, as its message means the calculation could not give
-// its results; every result once the reader is free.
+// its results; every result and every note once the reader is free.
 std::vector<LiveRegion> LiveRegions();
 
 // How soon a label's changes are told; none for a label that is no live
@@ -60,8 +60,9 @@ struct Announcement {
 
 // How a calculation that wrote these labels ends: an urgent live region
 // that shows a text (the status line with its message) tells it alone;
-// otherwise every polite one it wrote (its results) tells, by caption,
-// number and unit.
+// otherwise every polite one it wrote (its results and notes) tells, a
+// result by caption, number and unit, a note by its caption, if it has one,
+// and its words.
 Announcement AnnounceOutcome(std::span<const ShownLabel> shown);
 
 }  // namespace pelorin

@@ -9,7 +9,9 @@ constexpr std::string_view kResultSeparator = "、";
 
 std::string SpokenResult(const AnnouncedResult& result) {
   std::string spoken(result.caption);
-  spoken += ' ';
+  if (!spoken.empty()) {
+    spoken += ' ';
+  }
   if (result.shown.empty()) {
     spoken += kBlankResultWord;
   } else {

@@ -7,7 +7,8 @@
 namespace pelorin {
 
 // A result as the window shows it (UTF-8): the caption above its box, the
-// text in the box (empty for a zero result) and the unit beside it.
+// text in the box (empty for a zero result) and the unit beside it. A note
+// has no unit, and no caption where its words name themselves ("呼値 5円").
 struct AnnouncedResult {
   std::string_view caption;
   std::string shown;
@@ -19,7 +20,7 @@ struct AnnouncedResult {
 inline constexpr std::string_view kBlankResultWord = "空欄";
 
 // One result as it is spoken: "売買可能株数 800株", or "売買可能株数 空欄"
-// for an empty box.
+// for an empty box; a note without a caption by its words alone.
 std::string SpokenResult(const AnnouncedResult& result);
 
 // What a calculation tells a screen-reader user when it ends: the status

@@ -24,6 +24,8 @@ class ToolkitWindow {
   virtual void ShowLabel(ControlIndex label, std::string_view text,
                          std::optional<std::int64_t> number) = 0;
 
+  // Whether a check box is checked.
+  virtual bool IsChecked(ControlIndex checkBox) const = 0;
   // The checked item of a radio group, -1 for none.
   virtual int CheckedItem(ControlIndex group) const = 0;
   // Checks an item and puts the focus on the group, as a user choosing it

@@ -80,6 +80,10 @@ void TForm1::Button2Click() {
   behaviour_->Button2Click();
 }
 
+void TForm1::Button3Click() {
+  behaviour_->Button3Click();
+}
+
 void TForm1::FormActivate() {
   behaviour_->FormActivate();
 }

@@ -34,6 +34,7 @@ class TForm1 : public QWidget {
   void Button1Click();
   void FormCreate();
   void Button2Click();
+  void Button3Click();
   void FormActivate();
   void FormDeactivate();
 

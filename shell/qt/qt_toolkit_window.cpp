@@ -1,6 +1,7 @@
 #include "shell/qt/qt_toolkit_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -69,6 +70,10 @@ void QtToolkitWindow::ShowLabel(ControlIndex label, std::string_view text,
   const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   shown->setText(written);
   shown->setShownNumber(number);
+}
+
+bool QtToolkitWindow::IsChecked(ControlIndex checkBox) const {
+  return As<QCheckBox>(checkBox)->isChecked();
 }
 
 int QtToolkitWindow::CheckedItem(ControlIndex group) const {

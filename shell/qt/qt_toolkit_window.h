@@ -20,6 +20,7 @@ class QtToolkitWindow : public ToolkitWindow {
   std::string EntryText(ControlIndex entry) const override;
   void ShowLabel(ControlIndex label, std::string_view text,
                  std::optional<std::int64_t> number) override;
+  bool IsChecked(ControlIndex checkBox) const override;
   int CheckedItem(ControlIndex group) const override;
   void ChooseItem(ControlIndex group, int item) override;
   void Click(ControlIndex button) override;

@@ -23,6 +23,11 @@ std::wstring AccessibleName(const AccessiblePart& part, HWND hwnd) {
     return Utf8ToWide(SpokenResult(
         {Describe(result->caption).text, WideToUtf8(shown), Describe(result->unit).text}));
   }
+  // A note that its own words name ("呼値 5円") is heard as it shows.
+  if (const std::optional<NoteControls> note = NoteControlsOf(part.control);
+      note && note->caption != kNoControl) {
+    return Utf8ToWide(SpokenResult({Describe(note->caption).text, WideToUtf8(shown), {}}));
+  }
   return shown;
 }
 
@@ -38,6 +43,8 @@ long AccessibleRole(const AccessiblePart& part) {
       return ROLE_SYSTEM_PUSHBUTTON;
     case WidgetKind::kRadioGroup:
       return part.item < 0 ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_RADIOBUTTON;
+    case WidgetKind::kCheckBox:
+      return ROLE_SYSTEM_CHECKBUTTON;
     case WidgetKind::kLabel:
     case WidgetKind::kBevel:
       break;
@@ -50,7 +57,7 @@ std::wstring AccessibleDescription(const AccessiblePart& part) {
 }
 
 long AddedStates(const AccessiblePart& part, HWND hwnd) {
-  if (part.item >= 0) {
+  if (part.item >= 0 || Describe(part.control).kind == WidgetKind::kCheckBox) {
     return Button_GetCheck(hwnd) == BST_CHECKED ? STATE_SYSTEM_CHECKED : 0;
   }
   const bool alert =

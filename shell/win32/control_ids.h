@@ -15,7 +15,7 @@ struct ControlKind {
   int base;
 };
 
-inline constexpr std::array<ControlKind, 7> kControlKinds = {{
+inline constexpr std::array<ControlKind, 8> kControlKinds = {{
     {"Label", 1000},
     {"Edit", 1100},
     {"Button", 1200},
@@ -23,6 +23,7 @@ inline constexpr std::array<ControlKind, 7> kControlKinds = {{
     {"Bevel", 1400},
     {"PageControl", 1500},
     {"TabSheet", 1510},
+    {"CheckBox", 1600},
 }};
 
 // The ID of the control called `name`, or 0 when the name follows no kind.
@@ -55,6 +56,7 @@ constexpr int RadioItemId(int groupId, int index) {
 static_assert(ControlId("Label20") == 1020);
 static_assert(ControlId("Edit3") == 1103);
 static_assert(ControlId("TabSheet2") == 1512);
+static_assert(ControlId("CheckBox1") == 1601);
 static_assert(RadioItemId(ControlId("RadioGroup1"), 6) == 1308);
 static_assert(ControlId("Form1") == 0);
 

@@ -45,6 +45,8 @@ DWORD StyleOf(const ControlDescription& d) {
       return kChild | WS_TABSTOP | EditAlignment(d.alignment) | ES_AUTOHSCROLL;
     case WidgetKind::kButton:
       return kChild | WS_TABSTOP | (d.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    case WidgetKind::kCheckBox:
+      return kChild | WS_TABSTOP | BS_AUTOCHECKBOX;
     case WidgetKind::kRadioGroup:
       return kChild | BS_GROUPBOX;
     case WidgetKind::kPage:
@@ -62,6 +64,7 @@ const wchar_t* ClassOf(WidgetKind kind) {
       return WC_EDITW;
     case WidgetKind::kButton:
     case WidgetKind::kRadioGroup:
+    case WidgetKind::kCheckBox:
       return WC_BUTTONW;
     case WidgetKind::kLabel:
     case WidgetKind::kPage:

@@ -53,6 +53,10 @@ bool Win32Window::PutOnClipboard(std::string_view text) {
   return PutTextOnClipboard(window_, Utf8ToWide(text));
 }
 
+bool Win32Window::IsChecked(ControlIndex checkBox) const {
+  return Button_GetCheck(controls_.Handle(checkBox)) == BST_CHECKED;
+}
+
 int Win32Window::CheckedItem(ControlIndex group) const {
   const std::vector<HWND>& items = controls_.Items(group);
   const auto checked = std::find_if(items.begin(), items.end(),

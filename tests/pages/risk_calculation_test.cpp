@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "shown_result_expectations.h"
+#include "tests/calculation_rows.h"
 
 namespace pelorin {
 namespace {
@@ -21,16 +24,8 @@ constexpr std::string_view kBuyingPowerNegative = "余力がマイナスの値�
 constexpr std::string_view kSharePriceNegative = "株価がマイナスの値です";
 
 // One worked case: the entries (the last three read from the quantity page)
-// and every text the page shows.
-struct RiskRow {
-  std::string_view name;
-  std::string_view riskPercent, stopPrice;
-  bool topix500;
-  std::string_view buyingPower, sharePrice;
-  int unitIndex;
-  std::string_view status, allowedLoss, orderableStop, tick, tradableShares, moneyNeeded,
-      expectedLoss, decidingLimit;
-};
+// and every text the page shows, as the window's rows have them.
+using rows::RiskRow;
 
 // Unit indices: 0 is one share a lot, 4 is 100, 6 is 1,000.
 constexpr RiskRow kRiskRows[] = {
@@ -329,9 +324,12 @@ RiskOutcome Calculate(const RiskRow& row, const DisplayCharacters& characters) {
                        characters);
 }
 
-// Texts are compared in the test's grouping, "," and ".".
+// Texts are compared in the test's grouping, "," and ".": this table's rows
+// and those the windows are driven with.
 TEST(CalculateRiskTest, EveryRowOfTheTable) {
-  for (const RiskRow& row : kRiskRows) {
+  std::vector<RiskRow> all(std::begin(kRiskRows), std::end(kRiskRows));
+  all.insert(all.end(), std::begin(rows::kRiskRows), std::end(rows::kRiskRows));
+  for (const RiskRow& row : all) {
     SCOPED_TRACE(row.name);
     const RiskOutcome outcome = Calculate(row, DisplayCharacters{});
     EXPECT_EQ(outcome.status, row.status);

@@ -24,6 +24,7 @@ class FakeToolkitWindow : public ToolkitWindow {
   FormBehaviour* behaviour = nullptr;
   std::map<ControlIndex, std::string> entries;
   std::map<ControlIndex, Label> labels;
+  std::map<ControlIndex, bool> checkBoxes;
   int checkedItem = Describe(form::kUnitGroup).itemIndex;
   int showingPage = 0;
   ControlIndex focused = form::kPages;
@@ -51,6 +52,10 @@ class FakeToolkitWindow : public ToolkitWindow {
       throw std::runtime_error("Label unwritable");
     }
     labels[label] = {std::string(text), number};
+  }
+  bool IsChecked(ControlIndex checkBox) const override {
+    const auto found = checkBoxes.find(checkBox);
+    return found != checkBoxes.end() && found->second;
   }
   int CheckedItem(ControlIndex) const override { return checkedItem; }
   void ChooseItem(ControlIndex group, int item) override {

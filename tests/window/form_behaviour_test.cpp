@@ -118,6 +118,75 @@ TEST_F(FormBehaviourTest, EachCalculationAnnouncesItsOutcome) {
                 {form::kStatusLine, true}, {kShares, false}, {kRemaining, false}}));
 }
 
+// The risk page, by Enter while it shows: it reads the quantity page's
+// entries and unit and its own check box as they stand when it runs, and
+// tells its results with its notes (the tick after the stop it rounded, the
+// deciding limit last); blank results as blank; a message alone.
+TEST_F(FormBehaviourTest, TheRiskPageTellsItsResultsAndNotes) {
+  namespace risk_page = user_texts::risk_page;
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  Enter(form::ControlOf(Entry::kRiskPercent), "1");
+  Enter(form::ControlOf(Entry::kStopPrice), "1172");
+  window_.checkedItem = 4;
+  window_.showingPage = 2;
+  EXPECT_TRUE(Press(Key::kEnter));
+  EXPECT_EQ(window_.clicks, std::vector<std::string>{"Button3"});
+  EXPECT_EQ(Shown(Result::kRiskTradableShares), "100");
+  EXPECT_EQ(Shown(Result::kTradableShares), "") << "the quantity page's own result";
+  EXPECT_EQ(window_.Text(form::ControlsOf(Note::kStopTick).label), "呼値 1円");
+
+  Enter(form::ControlOf(Entry::kBuyingPower), "100000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1000");
+  Enter(form::ControlOf(Entry::kRiskPercent), "0.5");
+  Enter(form::ControlOf(Entry::kStopPrice), "990");
+  behaviour_.Button3Click();
+  Enter(form::ControlOf(Entry::kStopPrice), "0");
+  behaviour_.Button3Click();
+  // On the TOPIX 500 table a stop of 2,999 has a 0.5-yen tick; one-share lots.
+  window_.checkedItem = 0;
+  Enter(form::ControlOf(Entry::kBuyingPower), "10000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "3000");
+  Enter(form::ControlOf(Entry::kRiskPercent), "1");
+  Enter(form::ControlOf(Entry::kStopPrice), "2999");
+  window_.checkBoxes[form::ControlOf(Option::kTopix500)] = true;
+  behaviour_.Button3Click();
+  std::vector<std::string> heard;
+  for (const Announcement& announcement : window_.announcements) {
+    heard.push_back(announcement.text);
+  }
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[0], HeardResults(risk_page::kHeardWorkedExample));
+  EXPECT_EQ(heard[1], HeardResults(risk_page::kHeardNoLot));
+  EXPECT_EQ(heard[2], risk_page::kEnterStopPrice);
+  EXPECT_EQ(heard[3],
+            "許容損失額 100,000円、注文できる損切り株価 2,999円、呼値 0.5円、売買可能株数 "
+            "3,333株、必要資金 9,999,000円、想定損失 -3,333円、株数を決めた上限 余力");
+  EXPECT_EQ(window_.announcements[2].written.front(), (WrittenLabel{form::kStatusLine, true}));
+  EXPECT_EQ(window_.announcements[2].written.size(), 8u) << "status, five results, two notes";
+}
+
+// Ctrl+Shift+C on the risk page copies its five numbers; the tick, which may
+// be a fraction of a yen, and the deciding limit are words and stay out.
+TEST_F(FormBehaviourTest, CtrlShiftCCopiesTheRiskPagesNumbers) {
+  Enter(form::ControlOf(Entry::kBuyingPower), "1000000");
+  Enter(form::ControlOf(Entry::kSharePrice), "1234");
+  Enter(form::ControlOf(Entry::kRiskPercent), "1");
+  Enter(form::ControlOf(Entry::kStopPrice), "1172");
+  window_.checkedItem = 4;
+  window_.showingPage = 2;
+  EXPECT_TRUE(Press(Key::kEnter));
+  EXPECT_TRUE(Press(Key::kC, {.shift = true, .ctrl = true}));
+  EXPECT_EQ(window_.clipboard,
+            "許容損失額\t10000\n注文できる損切り株価\t1172\n売買可能株数\t100\n必要資金\t123400\n"
+            "想定損失\t-6200\n");
+  EXPECT_EQ(behaviour_.ResultAt(20, 110, 96), Result::kAllowedLoss);
+  behaviour_.CopyResult(Result::kExpectedLoss);
+  EXPECT_EQ(window_.clipboard, "-6200");
+  EXPECT_EQ(window_.said, (std::vector<std::string>{"リスク計算の結果をコピーしました",
+                                                    "想定損失をコピーしました"}));
+}
+
 // State: a window whose remaining-power label cannot be written. Action: a
 // calculation that fails there, after the status line and the shares, then
 // one that succeeds. Expected: the failed one tells nothing and the next
@@ -140,31 +209,38 @@ TEST_F(FormBehaviourTest, ACalculationThatFailsLeavesNothingToTheNext) {
                  {{form::kStatusLine, false}, {kShares, true}, {kRemaining, true}}}}));
 }
 
-// Ctrl+Tab shows the other page; the focus follows into it only from inside
-// the page left, and stays on the page tabs.
+// Ctrl+Tab and Ctrl+Shift+Tab go round the three pages; the focus follows
+// into the page shown only from inside the page left, and stays on the page
+// tabs.
 TEST_F(FormBehaviourTest, PageSwitchMovesTheFocusOnlyFromInsideThePage) {
   struct Case {
     const char* name;
     ControlIndex focusedBefore;
     int step;
+    int pageAfter;
     ControlIndex focusedAfter;
   };
   const Case cases[] = {
-      {"from Edit1", form::ControlOf(Entry::kBuyingPower), 1,
+      {"from Edit1", form::ControlOf(Entry::kBuyingPower), 1, 1,
        form::ControlOf(Entry::kTakeProfitPercent)},
-      {"from the unit group, backwards", form::kUnitGroup, -1,
-       form::ControlOf(Entry::kTakeProfitPercent)},
-      {"from the page tabs", form::kPages, 1, form::kPages},
+      {"from the unit group, backwards round the start", form::kUnitGroup, -1, 2,
+       form::ControlOf(Entry::kRiskPercent)},
+      {"from the page tabs", form::kPages, 1, 1, form::kPages},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window_.showingPage = 0;
     window_.focused = c.focusedBefore;
     EXPECT_TRUE(Press(Key::kTab, {.shift = c.step < 0, .ctrl = true}));
-    EXPECT_EQ(window_.showingPage, 1);
+    EXPECT_EQ(window_.showingPage, c.pageAfter);
     EXPECT_EQ(window_.focused, c.focusedAfter);
   }
+  window_.showingPage = 1;
   window_.focused = form::ControlOf(Entry::kStopLossPercent);
+  EXPECT_TRUE(Press(Key::kTab, {.ctrl = true}));
+  EXPECT_EQ(window_.showingPage, 2);
+  EXPECT_EQ(FocusedName(), "Edit5");
+  window_.focused = FindControl("CheckBox1");
   EXPECT_TRUE(Press(Key::kTab, {.ctrl = true}));
   EXPECT_EQ(window_.showingPage, 0);
   EXPECT_EQ(FocusedName(), "Edit1");

@@ -24,8 +24,10 @@ TEST(FormLookupTest, EachPageHasItsTabStopsAfterThePageTabs) {
   EXPECT_EQ(Names(TabStops(0)),
             (Names_{"PageControl1", "Edit1", "Edit2", "Button1", "RadioGroup1"}));
   EXPECT_EQ(Names(TabStops(1)), (Names_{"PageControl1", "Edit3", "Edit4", "Button2"}));
+  EXPECT_EQ(Names(TabStops(2)), (Names_{"PageControl1", "Edit5", "Edit6", "CheckBox1", "Button3"}));
   EXPECT_EQ(Describe(FirstTabStopOf(0)).name, "Edit1");
   EXPECT_EQ(Describe(FirstTabStopOf(1)).name, "Edit3");
+  EXPECT_EQ(Describe(FirstTabStopOf(2)).name, "Edit5");
 }
 
 TEST(FormLookupTest, TabStopsGoRoundTheEnds) {
@@ -39,7 +41,8 @@ TEST(FormLookupTest, TabStopsGoRoundTheEnds) {
       {"PageControl1", 1, 0, "Edit1"},        {"RadioGroup1", 1, 0, "PageControl1"},
       {"PageControl1", -1, 0, "RadioGroup1"}, {"Button2", 1, 1, "PageControl1"},
       {"Edit3", -1, 1, "PageControl1"},       {"Label4", 1, 0, "PageControl1"},
-      {"Label4", -1, 1, "Button2"},
+      {"Label4", -1, 1, "Button2"},           {"CheckBox1", 1, 2, "Button3"},
+      {"Button3", 1, 2, "PageControl1"},      {"Edit5", -1, 2, "PageControl1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " " << c.step);
@@ -60,13 +63,16 @@ TEST(FormLookupTest, EachPageHasItsResultsInOrder) {
   };
   EXPECT_EQ(labels(0), (Names_{"Label4", "Label22"}));
   EXPECT_EQ(labels(1), (Names_{"Label10", "Label12", "Label16", "Label18"}));
+  EXPECT_EQ(labels(2), (Names_{"Label31", "Label34", "Label37", "Label40", "Label43"}));
   EXPECT_EQ(labels(-1), Names_{});
 }
 
 TEST(FormLookupTest, PagesDefaultButtonsAndWhereAControlLives) {
-  EXPECT_EQ(Names(Pages()), (Names_{"TabSheet1", "TabSheet2"}));
+  EXPECT_EQ(Names(Pages()), (Names_{"TabSheet1", "TabSheet2", "TabSheet3"}));
   EXPECT_EQ(DefaultButtonOf(0), form::kQuantityButton);
   EXPECT_EQ(DefaultButtonOf(1), form::kProfitLossButton);
+  EXPECT_EQ(DefaultButtonOf(2), form::kRiskButton);
+  EXPECT_EQ(PageOf(FindControl("CheckBox1")), 2);
   EXPECT_EQ(PageOf(FindControl("Edit4")), 1);
   EXPECT_EQ(PageOf(form::kUnitGroup), 0);
   EXPECT_EQ(PageOf(form::kStatusLine), -1);
@@ -79,8 +85,8 @@ TEST(FormLookupTest, EachEntryHasTheCaptionAboveIt) {
     std::string_view entry;
     std::string_view caption;
   };
-  const Case cases[] = {
-      {"Edit1", "Label1"}, {"Edit2", "Label2"}, {"Edit3", "Label6"}, {"Edit4", "Label7"}};
+  const Case cases[] = {{"Edit1", "Label1"}, {"Edit2", "Label2"},  {"Edit3", "Label6"},
+                        {"Edit4", "Label7"}, {"Edit5", "Label27"}, {"Edit6", "Label28"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     EXPECT_EQ(Describe(CaptionOf(FindControl(c.entry))).name, c.caption);

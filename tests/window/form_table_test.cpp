@@ -14,7 +14,7 @@ namespace {
 TEST(FormTableTest, NamesEachControlOnce) {
   EXPECT_EQ(kForm1.className, "TForm1");
   EXPECT_EQ(kForm1.caption, "Pelorin");
-  EXPECT_EQ(kForm1.controls.size(), 42u);
+  EXPECT_EQ(kForm1.controls.size(), 74u);
   std::set<std::string_view> names;
   for (const ControlDescription& d : kForm1.controls) {
     EXPECT_TRUE(names.insert(d.name).second) << d.name;
@@ -67,12 +67,43 @@ TEST(FormTableTest, EachResultSitsInItsBoxBesideItsUnit) {
   }
 }
 
+// An option is a check box the user reaches by Tab and that raises no
+// handler: a calculation reads it when it runs.
+TEST(FormTableTest, EachOptionIsACheckBoxInTheTabOrder) {
+  for (const Option option : form::kOptions) {
+    const ControlDescription& d = Describe(form::ControlOf(option));
+    SCOPED_TRACE(d.name);
+    EXPECT_EQ(d.kind, WidgetKind::kCheckBox);
+    EXPECT_GE(d.tabOrder, 0);
+    EXPECT_EQ(d.onClick, Handler::kNone);
+    EXPECT_FALSE(d.text.empty());
+  }
+}
+
+// A note is a label on the page of the results it explains, named by its
+// caption there or by its own words.
+TEST(FormTableTest, EachNoteIsALabelBesideItsPagesResults) {
+  for (const Note note : form::kNotes) {
+    const NoteControls n = form::ControlsOf(note);
+    const ControlDescription& label = Describe(n.label);
+    SCOPED_TRACE(label.name);
+    EXPECT_EQ(label.kind, WidgetKind::kLabel);
+    EXPECT_FALSE(ResultsOf(PageOf(n.label)).empty());
+    if (n.caption != kNoControl) {
+      EXPECT_EQ(Describe(n.caption).kind, WidgetKind::kLabel);
+      EXPECT_EQ(PageOf(n.caption), PageOf(n.label));
+    }
+  }
+}
+
 TEST(FormTableTest, TheOtherRolesAndTheirHandlers) {
   EXPECT_EQ(Describe(form::kStatusLine).kind, WidgetKind::kLabel);
   EXPECT_EQ(Describe(form::kPages).kind, WidgetKind::kPageControl);
-  EXPECT_EQ(Pages(), (std::vector<ControlIndex>{form::kQuantityPage, form::kProfitLossPage}));
+  EXPECT_EQ(Pages(), (std::vector<ControlIndex>{form::kQuantityPage, form::kProfitLossPage,
+                                                form::kRiskPage}));
   EXPECT_EQ(Describe(form::kQuantityButton).onClick, Handler::kButton1Click);
   EXPECT_EQ(Describe(form::kProfitLossButton).onClick, Handler::kButton2Click);
+  EXPECT_EQ(Describe(form::kRiskButton).onClick, Handler::kButton3Click);
   EXPECT_EQ(Describe(form::kUnitGroup).onClick, Handler::kButton1Click);
   EXPECT_EQ(Describe(form::kUnitGroup).items.size(), 7u);
   EXPECT_EQ(Describe(form::kUnitGroup).itemIndex, 0);

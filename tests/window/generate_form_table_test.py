@@ -123,6 +123,28 @@ WHOLE = SMALL.replace(
     '    </widget>\n')
 
 
+# SMALL with an option and two notes beside the result: a check box, a note
+# named by a caption and one named by its own words.
+OPTIONS_AND_NOTES = SMALL.replace(
+    '        <widget class="QPushButton" name="Button1"/>',
+    '        <widget class="QPushButton" name="Button1"/>\n'
+    '        <widget class="QCheckBox" name="CheckBox1">\n'
+    '          <property name="role" stdset="0"><string>Topix500</string></property>\n'
+    '          <property name="text"><string>TOPIX500構成銘柄</string></property>\n'
+    '        </widget>\n'
+    '        <widget class="pelorin::SizedLabel" name="Label29">\n'
+    '          <property name="role" stdset="0"><string>StopTick</string></property>\n'
+    '          <property name="note" stdset="0"><bool>true</bool></property>\n'
+    '        </widget>\n'
+    '        <widget class="pelorin::SizedLabel" name="Label45"/>\n'
+    '        <widget class="pelorin::SizedLabel" name="Label46">\n'
+    '          <property name="role" stdset="0"><string>DecidingLimit</string></property>\n'
+    '          <property name="note" stdset="0"><bool>true</bool></property>\n'
+    '          <property name="captionLabel" stdset="0"><string>Label45</string></property>\n'
+    '        </widget>').replace(
+    "    <tabstop>Edit1</tabstop>\n", "    <tabstop>Edit1</tabstop>\n    <tabstop>CheckBox1</tabstop>\n")
+
+
 def line_of(text, needle):
     """The line of the last place where `needle` stands."""
     return text[:text.rindex(needle)].count("\n") + 1
@@ -211,6 +233,50 @@ class GeneratorTest(unittest.TestCase):
                 text = SMALL.replace(old, new, 1)
                 self.assertNotEqual(text, SMALL)
                 run, _ = self.generate(text)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn(f"form.ui:{line_of(text, where)}: ", run.stderr)
+                self.assertIn(message, run.stderr)
+
+    def test_writes_options_and_notes_by_their_roles(self):
+        run, tables = self.generate(OPTIONS_AND_NOTES)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        roles = tables["form_roles.h"]
+        self.assertIn("case Option::kTopix500:\n      return 9;  // CheckBox1", roles)
+        self.assertIn("case Note::kStopTick:\n      return {10, kNoControl};  // Label29", roles)
+        self.assertIn("case Note::kDecidingLimit:\n      return {12, 11};  // Label46", roles)
+        self.assertIn("kOptions = {Option::kTopix500};", roles)
+        self.assertIn("kNotes = {Note::kStopTick, Note::kDecidingLimit};", roles)
+        self.assertIn("kResults = {Result::kTradableShares};", roles)
+        self.assertIn('{"CheckBox1", WidgetKind::kCheckBox, 2, {0, 0, 0, 0}, "TOPIX500構成銘柄", {}, '
+                      '-12, TextAlignment::kLeft, 0, false, 2, false, 1, -1, Handler::kNone,',
+                      tables["form_table.cpp"])
+
+    def test_refuses_options_and_notes_it_cannot_use_with_the_line(self):
+        cases = [
+            ("a check box checked at start",
+             ('<property name="text"><string>TOPIX500構成銘柄</string></property>',
+              '<property name="checked"><bool>true</bool></property>'),
+             '"checked"', "CheckBox1 has the property checked, which the window cannot use"),
+            ("a check box bound to a handler", ("<sender>Button1</sender>",
+                                                "<sender>CheckBox1</sender>"),
+             "<connection>", "CheckBox1 raises no event clicked()"),
+            ("a note without a role", ("<string>StopTick</string>", ""),
+             '<property name="note" stdset="0"><bool>true</bool></property>\n        </widget>\n'
+             '        <widget class="pelorin::SizedLabel" name="Label45"/>',
+             "note Label29 needs a role"),
+            ("a note with a unit", ('<property name="captionLabel" stdset="0"><string>Label45',
+                                    '<property name="unitLabel" stdset="0"><string>Label45'),
+             '<property name="note" stdset="0"><bool>true</bool></property>\n'
+             '          <property name="unitLabel"', "may have a captionLabel alone"),
+            ("a note marked as a Qt property", ('<property name="note" stdset="0">',
+                                                '<property name="note">'),
+             '<property name="note">', 'note must be marked stdset="0"'),
+        ]
+        for name, (old, new), where, message in cases:
+            with self.subTest(name):
+                text = OPTIONS_AND_NOTES.replace(old, new, 1)
+                self.assertNotEqual(text, OPTIONS_AND_NOTES)
+                run, _ = self.generate_here(text)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(f"form.ui:{line_of(text, where)}: ", run.stderr)
                 self.assertIn(message, run.stderr)
@@ -367,6 +433,7 @@ class GeneratorTest(unittest.TestCase):
             run, tables = self.generate(f.read())
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn("kButton2Click", tables["form_handlers.h"])
+        self.assertIn("kButton3Click", tables["form_handlers.h"])
 
 
 if __name__ == "__main__":

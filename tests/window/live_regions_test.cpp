@@ -23,15 +23,18 @@ ControlIndex Named(std::string_view name) {
   return control;
 }
 
-// The status line cuts in and every result waits for the reader; no other
-// control is a live region. A result of a page yet to come is polite by
-// its role alone.
+// The status line cuts in and every result and note waits for the reader;
+// no other control is a live region. A result of a page yet to come is
+// polite by its role alone.
 TEST(LiveRegionsTest, TheStatusLineIsUrgentAndEveryResultPolite) {
   const std::map<std::string_view, Urgency> today = {
       {"Label20", Urgency::kAssertive}, {"Label4", Urgency::kPolite},
       {"Label22", Urgency::kPolite},    {"Label10", Urgency::kPolite},
       {"Label12", Urgency::kPolite},    {"Label16", Urgency::kPolite},
-      {"Label18", Urgency::kPolite},
+      {"Label18", Urgency::kPolite},    {"Label31", Urgency::kPolite},
+      {"Label34", Urgency::kPolite},    {"Label29", Urgency::kPolite},
+      {"Label37", Urgency::kPolite},    {"Label40", Urgency::kPolite},
+      {"Label43", Urgency::kPolite},    {"Label46", Urgency::kPolite},
   };
   for (const auto& [name, urgency] : today) {
     SCOPED_TRACE(name);
@@ -82,6 +85,22 @@ TEST(LiveRegionsTest, AMessageIsToldByTheStatusLineAloneAndElseTheResultsTell) {
        {{"Label3", "売買可能株数"}, {"Label4", "100"}},
        "売買可能株数 100株",
        {{"Label3", false}, {"Label4", true}}},
+      {"notes are told with the results, by caption or by their own words",
+       {{"Label20", ""},
+        {"Label34", "1,172"},
+        {"Label29", "呼値 1円"},
+        {"Label43", ""},
+        {"Label46", "許容損失"}},
+       "注文できる損切り株価 1,172円、呼値 1円、想定損失 空欄、株数を決めた上限 許容損失",
+       {{"Label20", false},
+        {"Label34", true},
+        {"Label29", true},
+        {"Label43", true},
+        {"Label46", true}}},
+      {"a message over notes",
+       {{"Label20", "損切り株価を1以上の整数で入力して下さい"}, {"Label29", ""}, {"Label46", ""}},
+       "損切り株価を1以上の整数で入力して下さい",
+       {{"Label20", true}, {"Label29", false}, {"Label46", false}}},
       {"nothing written", {}, "", {}},
   };
   for (const Case& c : cases) {

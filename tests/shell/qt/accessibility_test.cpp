@@ -94,7 +94,8 @@ TEST_F(WindowTest, TabBarIsNamedByItsOwnNameAndListsThePages) {
   }
 }
 
-// The results of the window description: each label that names its caption.
+// The results of the window description, and the notes that have a caption:
+// each label that names its caption.
 std::vector<QLabel*> Results(const QWidget* window) {
   std::vector<QLabel*> results;
   for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -111,7 +112,7 @@ TEST_F(WindowTest, ResultsReadAsTheyShowAndAreLabelledByTheirCaptions) {
   QTest::keyClick(control("Edit2"), Qt::Key_Return);
   ASSERT_EQ(text("Label22"), "460");
   const std::vector<QLabel*> results = Results(form_.get());
-  ASSERT_EQ(results.size(), 6u);
+  ASSERT_EQ(results.size(), 12u);
   for (QLabel* result : results) {
     SCOPED_TRACE(result->objectName().toStdString());
     QAccessibleInterface* accessible = Accessible(result);

@@ -96,16 +96,19 @@ void expectInkInsideItsBox(const QLabel* label, const QImage& alone, qreal scale
 }
 
 // State: the window with wide grouped numbers in every result label, the
-// widest any result can be among them. Action: each page drawn at one and two
-// device pixels to a pixel. Expected: every label on the page shows all of
-// its text, captions and "円" included, and a result's ink stays inside its
-// box.
+// widest any result can be among them, and the widest words in every note. Action: each page drawn
+// at one and two device pixels to a pixel. Expected: every label on the page shows all of its text,
+// captions and "円" included, and a result's ink stays inside its box.
 TEST_F(WindowTest, FramesLeaveEveryPixelOfTheLabelsTextsVisible) {
   for (const char* number : {"810,300", "-50,238,600", "281,474,976,710,655", "-2,147,483,648,000",
                              "-268,435,454,999"}) {
     for (const pelorin::Result result : pelorin::form::kResults) {
       label(result)->setText(number);
     }
+    control<QLabel>(pelorin::form::ControlsOf(pelorin::Note::kStopTick).label)
+        ->setText(QString::fromUtf8("呼値 100,000円"));
+    control<QLabel>(pelorin::form::ControlsOf(pelorin::Note::kDecidingLimit).label)
+        ->setText(QString::fromUtf8("許容損失と余力"));
     for (const pelorin::ControlIndex page : pelorin::Pages()) {
       pages()->setCurrentWidget(control(page));
       for (const qreal scale : {1.0, 2.0}) {

@@ -106,7 +106,11 @@ TEST_F(KeyboardRulesTest, CtrlTabTakesTheFocusAlongIntoTheOtherPage) {
   EXPECT_EQ(pages()->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), control("Edit1"));
   QTest::keyClick(control("Edit1"), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(pages()->currentIndex(), 1);
+  EXPECT_EQ(pages()->currentIndex(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), control("Edit5"));
+  QTest::keyClick(control("Edit5"), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pages()->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), control("Edit1"));
   EXPECT_EQ(control<QLineEdit>("Edit1")->text(), "12");
 }
 
@@ -115,6 +119,8 @@ TEST_F(KeyboardRulesTest, CtrlTabOnThePageTabsLeavesTheFocusThere) {
   QTest::keyClick(pages()->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(pages()->currentIndex(), 1);
   EXPECT_EQ(QApplication::focusWidget(), pages()->tabBar());
+  QTest::keyClick(pages()->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pages()->currentIndex(), 2);
   QTest::keyClick(pages()->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(pages()->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), pages()->tabBar());

@@ -39,10 +39,14 @@ Page = collections.namedtuple("Page", "name calculated blank")
 # items' states in English under the test's C locale.
 UNIT_ROWS = ("not selected 1株 not selected 10株 selected 100株 not selected 1000株",
              "not selected 5株 not selected 50株 not selected 500株")
+# The risk page's check box, left off, as Orca says its state.
+NOT_CHECKED = "not checked"
 
 # Every page, in the order Ctrl+Tab shows them, each with a calculation that
 # shows results and one that leaves every result blank. The profit-and-loss
-# page takes the quantity page's entries as they then stand.
+# and risk pages take the quantity page's entries as they then stand; the
+# risk page's are calculated from its check box, left off, and it blanks
+# every result and note with a message.
 PAGES = [
     Page("売買可能数計算",
          Calculation(("1000000", "1234"), "売買可能株数 800株、差し引き余力 12,800円",
@@ -63,6 +67,21 @@ PAGES = [
                      ("損益率計算", "利益確定％ 損切り確定％", "0 0",
                       "利益確定ライン株価 損切り確定ライン株価", "円 円",
                       "利益 損失", "円 円", "計算"))),
+    Page("リスク計算",
+         Calculation(("3", "1172"),
+                     "許容損失額 30,000円、注文できる損切り株価 1,172円、呼値 1円、"
+                     "売買可能株数 400株、必要資金 493,600円、想定損失 -24,800円、"
+                     "株数を決めた上限 許容損失",
+                     ("リスク計算", "許容損失％ 損切り株価", "3 1172",
+                      f"{NOT_CHECKED} TOPIX500構成銘柄 呼値 1円",
+                      "許容損失額 注文できる損切り株価", "30,000 円 1,172 円",
+                      "売買可能株数 必要資金", "400 株 493,600 円", "想定損失", "計算",
+                      "-24,800 円", "株数を決めた上限 許容損失")),
+         Calculation(("0", "1172"), "許容損失％を0.01～100で入力して下さい",
+                     ("リスク計算", "許容損失％ 損切り株価", "0 1172",
+                      f"{NOT_CHECKED} TOPIX500構成銘柄", "許容損失額 注文できる損切り株価", "円 円",
+                      "売買可能株数 必要資金", "株 円", "想定損失", "計算", "円",
+                      "株数を決めた上限"))),
 ]
 # Flat review's last line: the note at the window's foot.
 LAST_LINE = "計算結果は参考値です"
@@ -302,7 +321,9 @@ def entered(*texts):
 
 
 def numbers_in(announced):
-    return re.findall(r"[\d,]*\d", announced)
+    """The numbers of two digits and more: a lone digit, such as the 1 of a
+    tick of 1 yen, stands in many a caption and entry."""
+    return re.findall(r"\d[\d,]*\d", announced)
 
 
 def flat_review(session):

@@ -119,7 +119,8 @@ def main():
         button1 = find(app, "計算", pyatspi.ROLE_PUSH_BUTTON)
 
         bar = find(app, "計算の切り替え", pyatspi.ROLE_PAGE_TAB_LIST)
-        check([bar.getChildAtIndex(i).name for i in range(2)] == ["売買可能数計算", "損益率計算"],
+        check([bar.getChildAtIndex(i).name for i in range(3)] ==
+              ["売買可能数計算", "損益率計算", "リスク計算"],
               "the tab bar has its own name and lists the pages")
 
         calculate(button1, [(edit1, "abc"), (edit2, "1234")])
@@ -144,12 +145,39 @@ def main():
 
         results = [node for node in walk(app)
                    if node.getRole() == pyatspi.ROLE_LABEL and labelled_by(node)]
-        shown = {labelled_by(node)[0]: shown_text(node) for node in results}
-        check(shown.get("売買可能株数") == "500" and shown.get("差し引き余力") == "" and
-              len(shown) == 6,
-              f"each result shows its text and is labelled by its caption: {shown}")
+        quantity_page = walk(find(app, "売買可能数計算", pyatspi.ROLE_FILLER))
+        shown = {labelled_by(node)[0]: shown_text(node) for node in quantity_page
+                 if node.getRole() == pyatspi.ROLE_LABEL and labelled_by(node)}
+        check(shown == {"売買可能株数": "500", "差し引き余力": ""} and len(results) == 12,
+              f"each result, and the risk page's deciding limit, shows its text and is "
+              f"labelled by its caption: {shown}, {len(results)} in all")
         check(all("Value" not in pyatspi.listInterfaces(node) for node in results),
               "no result offers a value (which would bring Increase/Decrease)")
+
+        # The risk page, calculated while it is hidden, on the TOPIX 500 tick
+        # table chosen through its check box: 1 % of 1,000,000 yen at 2,000
+        # yen a share, the stop at 1,999 on a tick of 0.5 yen.
+        topix500 = find(app, "TOPIX500構成銘柄", pyatspi.ROLE_CHECK_BOX)
+        check(topix500 is not None and topix500.getState().contains(pyatspi.STATE_FOCUSABLE) and
+              not topix500.getState().contains(pyatspi.STATE_CHECKED),
+              "the tick table is a focusable check box named by its text, not checked")
+        topix500.queryAction().doAction(0)
+        deadline = time.monotonic() + BOUND_S
+        while (not topix500.getState().contains(pyatspi.STATE_CHECKED) and
+               time.monotonic() < deadline):
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.01)
+        check(topix500.getState().contains(pyatspi.STATE_CHECKED),
+              "its action checks the check box")
+        risk_page = find(app, "リスク計算", pyatspi.ROLE_FILLER)
+        calculate(find(risk_page, "計算", pyatspi.ROLE_PUSH_BUTTON),
+                  [(find(app, "許容損失％", pyatspi.ROLE_TEXT), "1"),
+                   (find(app, "損切り株価", pyatspi.ROLE_TEXT), "1999")])
+        seen = alerts(listener.wait_for(lambda ev: alerts(ev)))
+        check([e[1] for e in seen] ==
+              ["許容損失額 10,000円、注文できる損切り株価 1,999円、呼値 0.5円、売買可能株数 500株、"
+               "必要資金 1,000,000円、想定損失 -500円、株数を決めた上限 余力"],
+              f"the risk page raises its results and notes with captions and units: {seen}")
 
         # To the other page and back: the first page showing again comes after
         # all that the first switch sent.

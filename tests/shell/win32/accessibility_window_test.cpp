@@ -36,6 +36,7 @@ constexpr std::pair<WidgetKind, long> kRoles[] = {
     {WidgetKind::kEdit, ROLE_SYSTEM_TEXT},
     {WidgetKind::kButton, ROLE_SYSTEM_PUSHBUTTON},
     {WidgetKind::kRadioGroup, ROLE_SYSTEM_GROUPING},
+    {WidgetKind::kCheckBox, ROLE_SYSTEM_CHECKBUTTON},
 };
 
 long RoleOf(WidgetKind kind) {
@@ -45,15 +46,21 @@ long RoleOf(WidgetKind kind) {
 }
 
 // A control of a fresh window by the description: by its accessible name,
-// a blank result by its caption, anything else by the text it shows.
+// a blank result or captioned note by its caption, anything else by the
+// text it shows.
 std::string NameAtStart(ControlIndex control) {
   const ControlDescription& d = Describe(control);
   if (!d.accessibleName.empty()) {
     return std::string(d.accessibleName);
   }
+  ControlIndex caption = kNoControl;
   if (const std::optional<ResultControls> result = ResultControlsOf(control)) {
-    return std::string(Describe(result->caption).text) + " " +
-           std::string(user_texts::kHeardBlankResult);
+    caption = result->caption;
+  } else if (const std::optional<NoteControls> note = NoteControlsOf(control)) {
+    caption = note->caption;
+  }
+  if (caption != kNoControl) {
+    return std::string(Describe(caption).text) + " " + std::string(user_texts::kHeardBlankResult);
   }
   return std::string(d.text);
 }
@@ -140,8 +147,8 @@ class AccessibilityWindowTest : public PelorinWindowTest {
 
   void ExpectItemsChecked(int chosen) const;
   template <typename Row>
-  void ExpectResultsAnnounced(std::span<const Row> rows, const ResultsCase& c, int page,
-                              ControlIndex button) const;
+  void ExpectResultsAnnounced(std::span<const Row> rows, const ResultsCase& c,
+                              const std::vector<ControlIndex>& labels, ControlIndex button) const;
   template <typename Row>
   void ExpectMessageAnnouncedTwice(std::span<const Row> rows, const MessageCase& c, int page,
                                    ControlIndex button) const;
@@ -168,13 +175,13 @@ void AccessibilityWindowTest::ExpectItemsChecked(int chosen) const {
 // status line, with no message, is not heard.
 template <typename Row>
 void AccessibilityWindowTest::ExpectResultsAnnounced(std::span<const Row> rows,
-                                                     const ResultsCase& c, int page,
+                                                     const ResultsCase& c,
+                                                     const std::vector<ControlIndex>& labels,
                                                      ControlIndex button) const {
   SCOPED_TRACE(c.row);
   const std::unique_ptr<WinEventRecorder> recorder = FillInAndListen(rows, c.row);
   ASSERT_NE(recorder, nullptr);
   Click(button);
-  const std::vector<ControlIndex> labels = ResultLabelsOf(page);
   ASSERT_EQ(labels.size(), c.names.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
     HWND label = Handle(labels[i]);
@@ -222,6 +229,7 @@ void AccessibilityWindowTest::ExpectMessageAnnouncedTwice(std::span<const Row> r
 
 using Quantity = rows::QuantityRow;
 using ProfitLoss = rows::ProfitLossRow;
+using Risk = rows::RiskRow;
 
 TEST_F(AccessibilityWindowTest, EachControlHasTheNameAndRoleTheDescriptionGivesIt) {
   for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
@@ -266,7 +274,7 @@ TEST_F(AccessibilityWindowTest, EachQuantityResultIsHeardByCaptionNumberAndUnit)
       {"exact fit leaves no remainder", {"売買可能株数 100株", "差し引き余力 空欄"}},
   };
   for (const ResultsCase& c : cases) {
-    ExpectResultsAnnounced(std::span<const Quantity>(rows::kQuantityRows), c, 0,
+    ExpectResultsAnnounced(std::span<const Quantity>(rows::kQuantityRows), c, ResultLabelsOf(0),
                            form::kQuantityButton);
   }
 }
@@ -277,8 +285,44 @@ TEST_F(AccessibilityWindowTest, EachProfitLossResultIsHeardByCaptionNumberAndUni
       {"P = 0, L = 0", Heard(user_texts::profit_loss_page::kHeardAllBlank)},
   };
   for (const ResultsCase& c : cases) {
-    ExpectResultsAnnounced(std::span<const ProfitLoss>(rows::kProfitLossRows), c, 1,
+    ExpectResultsAnnounced(std::span<const ProfitLoss>(rows::kProfitLossRows), c, ResultLabelsOf(1),
                            form::kProfitLossButton);
+  }
+}
+
+// The risk page's results and its notes, in the order the page writes
+// them: the tick after the stop price it rounded, the deciding limit last.
+TEST_F(AccessibilityWindowTest, EachRiskResultAndNoteIsHeardInThePagesOrder) {
+  const std::vector<ControlIndex> labels = {form::ControlsOf(Result::kAllowedLoss).label,
+                                            form::ControlsOf(Result::kOrderableStop).label,
+                                            form::ControlsOf(Note::kStopTick).label,
+                                            form::ControlsOf(Result::kRiskTradableShares).label,
+                                            form::ControlsOf(Result::kMoneyNeeded).label,
+                                            form::ControlsOf(Result::kExpectedLoss).label,
+                                            form::ControlsOf(Note::kDecidingLimit).label};
+  const ResultsCase cases[] = {
+      {"typical use: the allowed loss decides", Heard(user_texts::risk_page::kHeardWorkedExample)},
+      {"the allowed loss pays for no lot", Heard(user_texts::risk_page::kHeardNoLot)},
+  };
+  for (const ResultsCase& c : cases) {
+    ExpectResultsAnnounced(std::span<const Risk>(rows::kRiskRows), c, labels, form::kRiskButton);
+  }
+}
+
+// The check box is one to a screen reader, named by its text, its state
+// following each click.
+TEST_F(AccessibilityWindowTest, TheTickTableIsACheckBoxThatTellsItsState) {
+  const ControlIndex topix500 = form::ControlOf(Option::kTopix500);
+  for (const bool checked : {false, true, false}) {
+    SCOPED_TRACE(checked);
+    if (checked != ((ReadAccessible(Handle(topix500)).state & STATE_SYSTEM_CHECKED) != 0)) {
+      Click(topix500);
+    }
+    const AccessibleInfo info = ReadAccessible(Handle(topix500));
+    EXPECT_EQ(Narrow(info.name), "TOPIX500構成銘柄");
+    EXPECT_EQ(info.role, ROLE_SYSTEM_CHECKBUTTON);
+    EXPECT_EQ((info.state & STATE_SYSTEM_CHECKED) != 0, checked);
+    EXPECT_NE(info.state & STATE_SYSTEM_FOCUSABLE, 0);
   }
 }
 
@@ -290,6 +334,10 @@ TEST_F(AccessibilityWindowTest, ARedMessageIsHeardEachTimeOverTheResults) {
   ExpectMessageAnnouncedTwice(std::span<const ProfitLoss>(rows::kProfitLossRows),
                               {"P > 0, L > 100", user_texts::profit_loss_page::kStopLossOver100}, 1,
                               form::kProfitLossButton);
+  ExpectMessageAnnouncedTwice(
+      std::span<const Risk>(rows::kRiskRows),
+      {"stop at the share price", user_texts::risk_page::kStopNotBelowSharePrice}, 2,
+      form::kRiskButton);
 }
 
 // A screen reader that builds its view of the window from the top, with

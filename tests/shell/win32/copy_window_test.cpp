@@ -122,7 +122,9 @@ class CopyWindowTest : public PelorinWindowTest {
       SetText(form::ControlOf(into), text);
     }
     Click(DefaultButtonOf(row.page));
-    if (ShowingPage() != row.page) {
+    // Ctrl+Tab round the pages to the row's.
+    const auto pages = static_cast<int>(Pages().size());
+    for (int presses = (row.page - ShowingPage() + pages) % pages; presses > 0; --presses) {
       pelorin_.Press({{VK_TAB, kCtrl}});
     }
     ASSERT_TRUE(WaitUntil([&] { return ShowingPage() == row.page; }));

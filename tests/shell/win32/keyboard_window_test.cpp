@@ -111,6 +111,45 @@ TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheProfitLossPage) {
   EXPECT_EQ(Text(kTradableShares), "") << "Enter on the second page ran the first page";
 }
 
+// The same on the risk page, the check box among its stops: Space on it
+// toggles the tick table and calculates nothing; Enter from it calculates.
+TEST_F(KeyboardWindowTest, EnterFromEachStopOfTheRiskPage) {
+  const ControlIndex riskPercent = form::ControlOf(Entry::kRiskPercent);
+  const ControlIndex stopPrice = form::ControlOf(Entry::kStopPrice);
+  const ControlIndex topix500 = form::ControlOf(Option::kTopix500);
+  SetText(kBuyingPower, "1000000");
+  SetText(kSharePrice, "1000");
+  SetText(stopPrice, "900");
+  pelorin_.Press({{VK_TAB, kCtrl | kShift}});
+  ASSERT_TRUE(Showing(2, kPageTabs));
+  const std::vector<int> stops = {kPageTabs,      IdOf(riskPercent),       IdOf(stopPrice),
+                                  IdOf(topix500), IdOf(form::kRiskButton), kPageTabs};
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "stop " << i);
+    if (i > 0) {
+      pelorin_.Press({{VK_TAB}});
+    }
+    ASSERT_TRUE(FocusIsOn(stops[i]));
+    // i + 1 percent of a million yen.
+    SetText(riskPercent, std::to_string(i + 1));
+    pelorin_.Press({{VK_RETURN}});
+    EXPECT_TRUE(
+        Shows(form::ControlsOf(Result::kAllowedLoss).label, std::to_string(i + 1) + "0,000"));
+  }
+  pelorin_.Focus(IdOf(topix500));
+  SetText(riskPercent, "abc");
+  pelorin_.Press({{VK_SPACE}});
+  ASSERT_TRUE(WaitUntil([&] {
+    return SendMessageW(pelorin_.Control(IdOf(topix500)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }));
+  pelorin_.Type(L" ");
+  ASSERT_TRUE(WaitUntil([&] {
+    return SendMessageW(pelorin_.Control(IdOf(topix500)), BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+  }));
+  EXPECT_EQ(Text(form::ControlsOf(Result::kAllowedLoss).label), "60,000") << "a toggle calculated";
+  EXPECT_EQ(Text(kTradableShares), "") << "Enter on the third page ran the first page";
+}
+
 // Each of these, pressed in an entry, clicks nothing. Typing after each
 // shows when the window has handled it: the keys arrive in order.
 TEST_F(KeyboardWindowTest, EnterWithAModifierAndEscapeRunNothing) {
@@ -171,7 +210,7 @@ TEST_F(KeyboardWindowTest, CtrlTabSwitchesPagesAndTakesTheFocusAlong) {
   pelorin_.Press({{VK_TAB, kCtrl | kShift}});
   EXPECT_TRUE(Showing(0, IdOf(kBuyingPower)));
   pelorin_.Press({{VK_TAB, kCtrl | kShift}});
-  EXPECT_TRUE(Showing(1, IdOf(kTakeProfitPercent)));
+  EXPECT_TRUE(Showing(2, IdOf(form::ControlOf(Entry::kRiskPercent))));
   pelorin_.Press({{VK_TAB, kCtrl}});
   EXPECT_TRUE(Showing(0, IdOf(kBuyingPower)));
 

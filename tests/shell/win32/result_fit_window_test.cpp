@@ -56,6 +56,7 @@ class ResultFitWindowTest : public ::testing::TestWithParam<int> {
   HWND Handle(ControlIndex control) const { return pelorin_.Control(IdOf(control)); }
 
   void ExpectFits(Result result) const;
+  void ExpectInsideTheFrame(Note note, ControlIndex frame) const;
   void ExpectOverNoOtherControl(HWND label, HWND unit) const;
 
   DevicePixels devicePixels_;
@@ -87,6 +88,23 @@ void ResultFitWindowTest::ExpectFits(Result result) const {
   } else {
     EXPECT_GT(font->lfHeight, -full);
   }
+}
+
+// A note has no box: its words stand whole, at its label's size, inside the
+// frame of its page, over no other control.
+void ResultFitWindowTest::ExpectInsideTheFrame(Note note, ControlIndex frame) const {
+  const ControlIndex label = form::ControlsOf(note).label;
+  const std::string text = pelorin_.Text(IdOf(label));
+  SCOPED_TRACE(::testing::Message() << Describe(label).name << " \"" << text << "\"");
+  const std::optional<LOGFONTW> font = ControlFont(pelorin_.Window(), IdOf(label));
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->lfHeight, -FontPixels(Describe(label), Dpi()));
+  const RECT place = PlaceInParent(Handle(label));
+  EXPECT_LE(WidthIn(*font, Widen(text)), place.right - place.left) << "cut";
+  const Rect inside = ScaleToDpi(Describe(frame).geometry, Dpi());
+  EXPECT_LE(place.right, inside.right() - 2 * LineThickness(Dpi())) << RectText(place);
+  EXPECT_LE(place.bottom, inside.bottom() - 2 * LineThickness(Dpi())) << RectText(place);
+  ExpectOverNoOtherControl(Handle(label), nullptr);
 }
 
 // The description has each number touch its unit; any other overlap is one
@@ -133,6 +151,29 @@ TEST_P(ResultFitWindowTest, WidePricesProfitsAndLossesFitTheirBoxes) {
     for (const Result result :
          {Result::kTakeProfitPrice, Result::kStopLossPrice, Result::kProfit, Result::kLoss}) {
       ExpectFits(result);
+    }
+  }
+}
+
+TEST_P(ResultFitWindowTest, WideRiskResultsAndNotesFitTheirPlaces) {
+  pelorin_.Press({{VK_TAB, kCtrl | kShift}});
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(Handle(form::kRiskPage)); }));
+  const ControlIndex frame = FindControl("Bevel8");
+  for (const rows::RiskRow& row : rows::kRiskRows) {
+    if (!CanEnter(row) || !AnyWide({row.allowedLoss, row.orderableStop, row.tradableShares,
+                                    row.moneyNeeded, row.expectedLoss})) {
+      continue;
+    }
+    SCOPED_TRACE(row.name);
+    Enter(pelorin_, row);
+    ASSERT_EQ(pelorin_.Text(IdOf(form::ControlsOf(Result::kMoneyNeeded).label)), row.moneyNeeded);
+    for (const Result result :
+         {Result::kAllowedLoss, Result::kOrderableStop, Result::kRiskTradableShares,
+          Result::kMoneyNeeded, Result::kExpectedLoss}) {
+      ExpectFits(result);
+    }
+    for (const Note note : form::kNotes) {
+      ExpectInsideTheFrame(note, frame);
     }
   }
 }

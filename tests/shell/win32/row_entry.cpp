@@ -22,6 +22,13 @@ Entries EntriesOf(const rows::ProfitLossRow& row) {
           {Entry::kStopLossPercent, row.stopLossPercent}};
 }
 
+Entries EntriesOf(const rows::RiskRow& row) {
+  return {{Entry::kBuyingPower, row.buyingPower},
+          {Entry::kSharePrice, row.sharePrice},
+          {Entry::kRiskPercent, row.riskPercent},
+          {Entry::kStopPrice, row.stopPrice}};
+}
+
 bool CanEnter(int unitIndex, const Entries& entries) {
   const auto units = static_cast<int>(Describe(form::kUnitGroup).items.size());
   if (unitIndex < 0 || unitIndex >= units) {
@@ -52,12 +59,25 @@ bool CanEnter(const rows::ProfitLossRow& row) {
   return CanEnter(row.unitIndex, EntriesOf(row));
 }
 
+bool CanEnter(const rows::RiskRow& row) {
+  return CanEnter(row.unitIndex, EntriesOf(row));
+}
+
 void FillIn(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
   FillIn(pelorin, row.unitIndex, EntriesOf(row));
 }
 
 void FillIn(const PelorinProcess& pelorin, const rows::ProfitLossRow& row) {
   FillIn(pelorin, row.unitIndex, EntriesOf(row));
+}
+
+void FillIn(const PelorinProcess& pelorin, const rows::RiskRow& row) {
+  FillIn(pelorin, row.unitIndex, EntriesOf(row));
+  const int topix500 = IdOf(form::ControlOf(Option::kTopix500));
+  const bool checked = SendMessageW(pelorin.Control(topix500), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (checked != row.topix500) {
+    pelorin.Click(topix500);
+  }
 }
 
 void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
@@ -68,6 +88,11 @@ void Enter(const PelorinProcess& pelorin, const rows::QuantityRow& row) {
 void Enter(const PelorinProcess& pelorin, const rows::ProfitLossRow& row) {
   FillIn(pelorin, row);
   pelorin.Click(IdOf(form::kProfitLossButton));
+}
+
+void Enter(const PelorinProcess& pelorin, const rows::RiskRow& row) {
+  FillIn(pelorin, row);
+  pelorin.Click(IdOf(form::kRiskButton));
 }
 
 }  // namespace pelorin::win32::testing
