@@ -58,7 +58,12 @@ struct TForm1::Parts {
         liveRegions(controls),
         layout(controls, typeface),
         toolkit(window, controls, layout, liveRegions),
-        behaviour(toolkit, errors) {}
+        behaviour(toolkit, errors) {
+    controls.WhenPageBuilt([this](int page) {
+      liveRegions.MarkLabelsOf(page);
+      layout.ApplyToPage(page);
+    });
+  }
 
   pelorin::win32::NativeControls controls;
   pelorin::win32::LiveRegions liveRegions;
@@ -158,6 +163,15 @@ LRESULT TForm1::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       break;
+    case WM_GETOBJECT:
+    case pelorin::win32::kPageObjectWanted:
+      // A screen reader walks the whole window: every page's controls must
+      // be there for it to find.
+      parts_->controls.BuildAllPages();
+      if (message == WM_GETOBJECT) {
+        break;
+      }
+      return 0;
     case DM_GETDEFID:
       return MAKELRESULT(parts_->toolkit.DefaultButtonId(), DC_HASDEFID);
     default:

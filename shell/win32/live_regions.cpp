@@ -43,13 +43,20 @@ void Notify(DWORD event, HWND label) {
 
 // A program whose system cannot take the marks works the same: only a screen
 // reader misses them.
-LiveRegions::LiveRegions(const NativeControls& controls)
+LiveRegions::LiveRegions(NativeControls& controls)
     : controls_(controls), annotations_(CreateAnnotations()) {
+  MarkLabelsOf(-1);
+}
+
+void LiveRegions::MarkLabelsOf(int page) {
   if (!annotations_) {
     return;
   }
   for (const LiveRegion& region : pelorin::LiveRegions()) {
-    Mark(controls_.Handle(region.label), region.urgency == Urgency::kAssertive ? kAssertive : kPolite);
+    if (PageOf(region.label) == page) {
+      Mark(controls_.Handle(region.label),
+           region.urgency == Urgency::kAssertive ? kAssertive : kPolite);
+    }
   }
 }
 
@@ -123,7 +130,9 @@ void LiveRegions::Unmark() {
   }
   std::vector<HWND> marked;
   for (const LiveRegion& region : pelorin::LiveRegions()) {
-    marked.push_back(controls_.Handle(region.label));
+    if (controls_.IsBuilt(region.label)) {
+      marked.push_back(controls_.Handle(region.label));
+    }
   }
   if (notice_ != nullptr) {
     marked.push_back(notice_);

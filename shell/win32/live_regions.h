@@ -19,13 +19,16 @@ namespace pelorin::win32 {
 // when a calculation ends, the labels it wrote say that they changed.
 class LiveRegions {
  public:
-  explicit LiveRegions(const NativeControls& controls);
+  // Marks the labels outside the pages; a page's are marked as it is made.
+  explicit LiveRegions(NativeControls& controls);
 
   // The calculation has ended: each label it wrote reports its new name, and
   // each that tells the outcome a change of its live region. An urgent live
   // region is an alert while it shows a text (AddedStates): it raises one as
   // it tells, and again as its alert ends.
   void Announce(const Announcement& announcement);
+  // Marks the labels of a page just made.
+  void MarkLabelsOf(int page);
   // Words that no label shows, such as a copy made: the spoken notice, a
   // label of the window with no size that is made the first time, is named
   // by them and reports a change of its live region, each time.
@@ -39,7 +42,7 @@ class LiveRegions {
   void Mark(HWND label, LONG setting);
   HWND Notice();
 
-  const NativeControls& controls_;
+  NativeControls& controls_;
   // None where the system offers no annotation.
   UniqueCom<IAccPropServices> annotations_;
   // The urgent live regions that show an alert.

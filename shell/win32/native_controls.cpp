@@ -86,21 +86,73 @@ HWND CreateChild(const wchar_t* className, std::string_view text, DWORD style, D
   return hwnd;
 }
 
-}  // namespace
+constexpr UINT_PTR kAskSubclassId = 2;
 
-NativeControls::NativeControls(HWND window) : window_(window) {
-  controls_.reserve(kForm1.controls.size());
-  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
-    Create(static_cast<ControlIndex>(i));
+// Runs before the page's accessible object is served, once: the window
+// makes the controls of every page before the reader looks into any.
+LRESULT CALLBACK AskProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) noexcept {
+  if (message == WM_GETOBJECT || message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, AskProcedure, kAskSubclassId);
   }
-  PlaceEntriesAfterCaptions();
+  if (message == WM_GETOBJECT) {
+    SendMessageW(GetAncestor(hwnd, GA_ROOT), kPageObjectWanted, 0, 0);
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-// The one place where each control comes to be, in the description's order.
+bool OnAPage(ControlIndex control) {
+  return PageOf(control) >= 0 && Describe(control).kind != WidgetKind::kPage;
+}
+
+}  // namespace
+
+NativeControls::NativeControls(HWND window)
+    : window_(window), controls_(kForm1.controls.size()), builtPages_(Pages().size(), false) {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    if (!OnAPage(static_cast<ControlIndex>(i))) {
+      Create(static_cast<ControlIndex>(i));
+    }
+  }
+  PlaceEntriesAfterCaptions(-1);
+}
+
+// A page's controls are made in the description's order, as the window's
+// are, so that their z-order, and with it the dialog manager's, is the same
+// whenever the page is made.
+void NativeControls::BuildPage(int page) {
+  const auto at = static_cast<std::size_t>(page);
+  if (builtPages_.at(at)) {
+    return;
+  }
+  builtPages_[at] = true;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    if (OnAPage(control) && PageOf(control) == page) {
+      Create(control);
+    }
+  }
+  PlaceEntriesAfterCaptions(page);
+  if (whenPageBuilt_) {
+    whenPageBuilt_(page);
+  }
+}
+
+void NativeControls::BuildAllPages() {
+  for (std::size_t page = 0; page < builtPages_.size(); ++page) {
+    BuildPage(static_cast<int>(page));
+  }
+}
+
+bool NativeControls::IsBuilt(ControlIndex control) const {
+  return !OnAPage(control) || builtPages_.at(static_cast<std::size_t>(PageOf(control)));
+}
+
+// The one place where each control comes to be.
 void NativeControls::Create(ControlIndex control) {
   const ControlDescription& d = Describe(control);
   const int id = ControlId(d.name);
-  Native& native = controls_.emplace_back();
+  Native& native = controls_.at(static_cast<std::size_t>(control));
   switch (d.kind) {
     case WidgetKind::kBevel:
       return;
@@ -108,6 +160,9 @@ void NativeControls::Create(ControlIndex control) {
       native.page = std::make_unique<Page>(control, ParentOf(control), id);
       native.hwnd = native.page->Handle();
       ServeAccessibleObject(native.hwnd, {control});
+      if (!SetWindowSubclass(native.hwnd, AskProcedure, kAskSubclassId, 0)) {
+        throw std::runtime_error("cannot watch a page for screen readers");
+      }
       std::wstring title = Utf8ToWide(d.text);
       TCITEMW tab{};
       tab.mask = TCIF_TEXT;
@@ -148,27 +203,34 @@ void NativeControls::Create(ControlIndex control) {
 // Windows names an entry after the label just before it in the z-order,
 // which is also the order the dialog manager tabs in; the window's own rules
 // keep the tab order, so only the names follow from this.
-void NativeControls::PlaceEntriesAfterCaptions() {
+void NativeControls::PlaceEntriesAfterCaptions(int page) {
   for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
     const auto control = static_cast<ControlIndex>(i);
     const ControlIndex caption = CaptionOf(control);
-    if (kForm1.controls[i].kind == WidgetKind::kEdit && caption != kNoControl) {
+    if (kForm1.controls[i].kind == WidgetKind::kEdit && caption != kNoControl &&
+        PageOf(control) == page) {
       SetWindowPos(Handle(control), Handle(caption), 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
 }
 
-HWND NativeControls::ParentOf(ControlIndex control) const {
+HWND NativeControls::ParentOf(ControlIndex control) {
   const ControlIndex parent = Describe(control).parent;
   return parent == kNoControl ? window_ : Handle(parent);
 }
 
-HWND NativeControls::Handle(ControlIndex control) const {
+HWND NativeControls::Handle(ControlIndex control) {
+  if (!IsBuilt(control)) {
+    BuildPage(PageOf(control));
+  }
   return controls_.at(static_cast<std::size_t>(control)).hwnd;
 }
 
-const std::vector<HWND>& NativeControls::Items(ControlIndex control) const {
+const std::vector<HWND>& NativeControls::Items(ControlIndex control) {
+  if (!IsBuilt(control)) {
+    BuildPage(PageOf(control));
+  }
   return controls_.at(static_cast<std::size_t>(control)).items;
 }
 

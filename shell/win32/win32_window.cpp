@@ -24,7 +24,7 @@ std::string LocaleText(LCTYPE item) {
 
 }  // namespace
 
-Win32Window::Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout,
+Win32Window::Win32Window(HWND window, NativeControls& controls, WindowLayout& layout,
                          LiveRegions& liveRegions)
     : window_(window), controls_(controls), layout_(layout), liveRegions_(liveRegions) {
   RefreshDisplayCharacters();
@@ -79,7 +79,9 @@ int Win32Window::ShowingPage() const {
   return TabCtrl_GetCurSel(controls_.Handle(form::kPages));
 }
 
+// The page's controls are made before it shows, so that it paints once.
 void Win32Window::ShowPage(int page) {
+  controls_.BuildPage(page);
   TabCtrl_SetCurSel(controls_.Handle(form::kPages), page);
   const std::vector<ControlIndex> pages = Pages();
   for (std::size_t i = 0; i < pages.size(); ++i) {

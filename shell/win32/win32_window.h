@@ -14,7 +14,7 @@ namespace pelorin::win32 {
 // the opacity, and the user's separators.
 class Win32Window : public ToolkitWindow {
  public:
-  Win32Window(HWND window, const NativeControls& controls, WindowLayout& layout,
+  Win32Window(HWND window, NativeControls& controls, WindowLayout& layout,
               LiveRegions& liveRegions);
 
   std::string EntryText(ControlIndex entry) const override;
@@ -45,7 +45,7 @@ class Win32Window : public ToolkitWindow {
 
  private:
   HWND window_;
-  const NativeControls& controls_;
+  NativeControls& controls_;
   WindowLayout& layout_;
   LiveRegions& liveRegions_;
   DisplayCharacters characters_;

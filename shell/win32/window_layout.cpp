@@ -30,7 +30,18 @@ SIZE OuterSize(DWORD style, DWORD exStyle, int dpi) {
 void WindowLayout::Apply(int dpi) {
   dpi_ = dpi;
   for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
-    Place(static_cast<ControlIndex>(i));
+    if (controls_.IsBuilt(static_cast<ControlIndex>(i))) {
+      Place(static_cast<ControlIndex>(i));
+    }
+  }
+}
+
+void WindowLayout::ApplyToPage(int page) {
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    if (PageOf(control) == page && Describe(control).kind != WidgetKind::kPage) {
+      Place(control);
+    }
   }
 }
 

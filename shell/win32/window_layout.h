@@ -15,11 +15,13 @@ SIZE OuterSize(DWORD style, DWORD exStyle, int dpi);
 // current DPI.
 class WindowLayout {
  public:
-  WindowLayout(const NativeControls& controls, Typeface& typeface)
+  WindowLayout(NativeControls& controls, Typeface& typeface)
       : controls_(controls), typeface_(typeface) {}
 
-  // Places every control and gives each its font for `dpi`.
+  // Places every control made so far and gives each its font for `dpi`.
   void Apply(int dpi);
+  // Places the controls of a page just made, at the DPI of the last Apply.
+  void ApplyToPage(int page);
   // Sizes a label to the text it shows now, in the font size that fits.
   void FitLabel(ControlIndex label);
 
@@ -27,7 +29,7 @@ class WindowLayout {
   void Place(ControlIndex control);
   void ArrangeItems(ControlIndex group);
 
-  const NativeControls& controls_;
+  NativeControls& controls_;
   Typeface& typeface_;
   int dpi_ = kDesignDpi;
 };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "accessible_probe.h"
+#include "find_descendant.h"
 #include "pelorin_window_fixture.h"
 #include "row_entry.h"
 #include "shell/win32/handles.h"
@@ -371,6 +372,28 @@ TEST_F(AccessibilityWindowTest, AWalkFromTheWindowReachesEveryControlByItsNameAn
     });
     ASSERT_TRUE(found != reached.end()) << "not reached";
     EXPECT_EQ(Narrow(found->name), w.name);
+  }
+}
+
+// The window makes a page's controls when something first needs them; a
+// screen reader's walk, the first thing to reach the window, must still find
+// those of the pages never shown. Each is looked up only after the walk, by
+// a search that makes nothing.
+TEST_F(AccessibilityWindowTest, AWalkBeforeAnyPageIsShownReachesTheHiddenPagesControls) {
+  const std::vector<ReachedObject> reached = WalkTree(pelorin_.Window());
+  const int showing = Describe(form::kPages).itemIndex;
+  for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+    const auto control = static_cast<ControlIndex>(i);
+    if (kForm1.controls[i].kind == WidgetKind::kBevel || PageOf(control) < 0 ||
+        PageOf(control) == showing) {
+      continue;
+    }
+    SCOPED_TRACE(kForm1.controls[i].name);
+    HWND window = FindDescendant(pelorin_.Window(), IdOf(control));
+    ASSERT_NE(window, nullptr) << "not made";
+    EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [&](const ReachedObject& r) {
+      return r.window == window;
+    })) << "not reached";
   }
 }
 

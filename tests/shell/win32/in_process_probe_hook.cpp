@@ -35,7 +35,7 @@ void AnswerSystemMenu(const CWPSTRUCT& request) {
 
 // A font handle means something only in the program that made it.
 void AnswerControlFont(const CWPSTRUCT& request) {
-  HWND control = FindDescendant(request.hwnd, static_cast<int>(request.lParam));
+  HWND control = FindControlWindow(request.hwnd, static_cast<int>(request.lParam));
   const auto font = control != nullptr
                         ? reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))
                         : nullptr;
@@ -70,7 +70,7 @@ void AnswerMenuItems(const CWPSTRUCT& request) {
 }
 
 void AnswerInputContext(const CWPSTRUCT& request) {
-  HWND control = FindDescendant(request.hwnd, static_cast<int>(request.lParam));
+  HWND control = FindControlWindow(request.hwnd, static_cast<int>(request.lParam));
   if (control == nullptr) {
     Answer(request, kInputContextTag, nullptr, 0);
     return;

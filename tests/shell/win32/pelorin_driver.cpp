@@ -183,7 +183,7 @@ bool PelorinProcess::StartAt(int dpi) {
 }
 
 HWND PelorinProcess::Control(int id) const {
-  const HWND found = FindDescendant(window_, id);
+  const HWND found = FindControlWindow(window_, id);
   EXPECT_NE(found, nullptr) << "no control with ID " << id;
   return found;
 }
