@@ -69,9 +69,12 @@ class RecordingControls : public PageControls {
                     DisplayCharacters characters);
 
   std::string EntryText(Entry entry) const override;
+  // The two pages recorded here have no option and no note.
+  bool OptionChecked(Option) const override { Fail("the page reads no option"); }
   int UnitIndex() const override { return unitIndex_; }
   void ShowStatus(std::string_view message) override;
   void ShowResult(Result result, const ShownResult& shown) override;
+  void ShowNote(Note, std::string_view) override { Fail("the page writes no note"); }
   DisplayCharacters CurrentDisplayCharacters() const override { return characters_; }
 
   const std::vector<Shown>& writes() const { return writes_; }
